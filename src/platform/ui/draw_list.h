@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/rect.h"
+
+namespace velmora {
+
+struct Texture;
+
+/// One-channel coverage of the glyphs in use, rows from the top. Its first texel is solid, for
+/// plain shapes. `revision` changes whenever the pixels do.
+struct GlyphSheet {
+    int side = 0;
+    std::vector<std::uint8_t> pixels;
+    std::uint64_t revision = 0;
+};
+
+/// The widgets of one frame as blended triangles, back to front. It knows no device.
+struct DrawList {
+    struct Vertex {
+        /// Window pixels from the bottom left.
+        Vec2 position;
+        /// From the top left of the texture.
+        Vec2 uv;
+        /// sRGB with straight alpha.
+        std::array<std::uint8_t, 4> color;
+    };
+
+    /// A run of `indices` that one draw call serves.
+    struct Batch {
+        /// Null for the glyph sheet.
+        std::shared_ptr<const Texture> texture;
+        Rect clip;
+        std::uint32_t first_index = 0;
+        std::uint32_t index_count = 0;
+    };
+
+    Vec2 screen_size{};
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    const GlyphSheet* glyphs = nullptr;
+};
+
+}  // namespace velmora

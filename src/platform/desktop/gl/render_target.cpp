@@ -1,0 +1,39 @@
+#include "platform/desktop/gl/render_target.h"
+
+#include <stdexcept>
+
+namespace velmora::gl {
+
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : extent(size), sample_count(samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, id());
+    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("OpenGL cannot draw a picture of this size.");
+    }
+}
+
+void RenderTarget::copyTo(GLuint destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
+
+Picture readPixels(glm::ivec2 size) {
+    Picture picture(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        Pixel* row = &picture.at(0, y);
+        std::swap_ranges(row, row + size.x, &picture.at(0, size.y - 1 - y));
+    }
+    return picture;
+}
+
+}  // namespace velmora::gl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/desktop/gl/objects.h"
+
+namespace velmora::gl {
+
+/// Colour and depth to draw into in place of a window.
+class RenderTarget {
+public:
+    /// With `samples` above 0 the target smooths edges and must be copied before it is read.
+    explicit RenderTarget(glm::ivec2 size, int samples = 0);
+
+    GLuint id() const { return framebuffer.id(); }
+    glm::ivec2 size() const { return extent; }
+    int samples() const { return sample_count; }
+
+    /// Copies the colour to a framebuffer of the same size, and leaves that one bound.
+    void copyTo(GLuint destination) const;
+
+private:
+    glm::ivec2 extent;
+    int sample_count;
+    Renderbuffer color;
+    Renderbuffer depth;
+    Framebuffer framebuffer;
+};
+
+/// The pixels of the bound framebuffer.
+Picture readPixels(glm::ivec2 size);
+
+}  // namespace velmora::gl

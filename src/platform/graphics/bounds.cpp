@@ -1,0 +1,52 @@
+#include "platform/graphics/bounds.h"
+
+namespace velmora {
+
+Bounds Bounds::transformed(const Mat4& transform) const {
+    if (empty()) return {};
+    const Vec3 extent = size();
+    Vec3 turned{0};
+    for (int axis = 0; axis < 3; ++axis) turned += glm::abs(Vec3(transform[axis])) * extent[axis];
+    return around(transform * Vec4(center(), 1), turned);
+}
+
+std::optional<float> Bounds::hitBy(const Ray& ray) const {
+    if (empty()) return std::nullopt;
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray.direction[axis] == 0) {
+            if (ray.origin[axis] < min[axis] || ray.origin[axis] > max[axis]) return std::nullopt;
+            continue;
+        }
+        const float at_min = (min[axis] - ray.origin[axis]) / ray.direction[axis];
+        const float at_max = (max[axis] - ray.origin[axis]) / ray.direction[axis];
+        enter = std::max(enter, std::min(at_min, at_max));
+        leave = std::min(leave, std::max(at_min, at_max));
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+Frustum::Frustum(const Mat4& view_projection) {
+    const Mat4 rows = glm::transpose(view_projection);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[2 * axis] = rows[3] + rows[axis];
+        planes[2 * axis + 1] = rows[3] - rows[axis];
+    }
+    for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
+}
+
+bool Frustum::touches(const Bounds& bounds) const {
+    const Vec4 center(bounds.center(), 1);
+    const Vec3 half = bounds.size() / 2.0f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(plane, center) >= -glm::dot(glm::abs(Vec3(plane)), half);
+    });
+}
+
+bool Frustum::touches(Vec3 center, float radius) const {
+    return std::ranges::all_of(
+        planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+}
+
+}  // namespace velmora

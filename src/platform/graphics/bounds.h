@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "platform/base/math.h"
+
+namespace velmora {
+
+/// A half line; `direction` need not have length 1.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction = kForward;
+};
+
+/// A box along the axes. It is empty until it includes a point.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    static Bounds around(Vec3 center, Vec3 size) {
+        return {center - size / 2.0f, center + size / 2.0f};
+    }
+
+    bool empty() const { return min.x > max.x; }
+    Vec3 center() const { return (min + max) / 2.0f; }
+    Vec3 size() const { return max - min; }
+    bool contains(Vec3 point) const { return !empty() && glm::clamp(point, min, max) == point; }
+    /// 0 inside the box.
+    float distanceTo(Vec3 point) const { return glm::distance(glm::clamp(point, min, max), point); }
+
+    void include(Vec3 point) { include(Bounds{point, point}); }
+    void include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+
+    /// The smallest box that holds this one after the transform.
+    Bounds transformed(const Mat4& transform) const;
+    /// How many lengths of its direction the ray travels until it meets the box.
+    std::optional<float> hitBy(const Ray& ray) const;
+};
+
+/// The space that a camera sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& view_projection);
+
+    /// May answer yes for a box just beyond a corner, never no for a visible one.
+    bool touches(const Bounds& bounds) const;
+    bool touches(Vec3 center, float radius) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+}  // namespace velmora

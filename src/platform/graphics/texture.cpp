@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <utility>
+
 namespace velmora {
 
 const Picture& Texture::picture() const {

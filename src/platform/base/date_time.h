@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace velmora {
+
+/// A length of time in ticks of 100 ns, the unit of the save files.
+using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+/// A reading of the calendar and the wall clock, as the save files hold it. A new one is the
+/// earliest date, midnight on 1 January of the year 1.
+struct DateTime {
+    enum class Kind { Unspecified, Utc, Local };
+
+    TimeSpan since_year_one{};
+    Kind kind = Kind::Unspecified;
+
+    /// What the calendar and clock of this time zone show at `moment`.
+    static DateTime local(std::chrono::system_clock::time_point moment);
+
+    TimeSpan operator-(const DateTime& earlier) const {
+        return since_year_one - earlier.since_year_one;
+    }
+    bool operator==(const DateTime&) const = default;
+};
+
+}  // namespace velmora

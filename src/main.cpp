@@ -1,1 +1,68 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/settings.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBootScene = 0;
+
+struct Options {
+    std::string data;
+    std::string config;
+    bool verbose = false;
+};
+
+void declare(CLI::App& app, Options& options) {
+    app.add_option("--data", options.data,
+                   "Folder for saves and downloads (default: $XDG_DATA_HOME/velmora)")
+        ->type_name("DIR");
+    app.add_option("--config", options.config,
+                   "Settings file (default: $XDG_CONFIG_HOME/velmora/settings.json, if present)")
+        ->type_name("FILE");
+    app.add_flag("--verbose", options.verbose, "Log what the game does, not only what goes wrong");
+}
+
+void configure(const Options& options) {
+    if (options.verbose) log::setThreshold(log::Level::info);
+    if (!options.data.empty()) folders::setUserData(options.data);
+    const std::filesystem::path usual_config = folders::userConfig() / "settings.json";
+    if (!options.config.empty()) {
+        settings() = Settings::read(options.config);
+    } else if (files::exists(usual_config)) {
+        settings() = Settings::read(usual_config);
+    }
+    random::seed(std::random_device{}());
+}
+
+void play(const Options& options) {
+    configure(options);
+    HeadlessBackend backend;
+    Engine engine(backend);
+    scenes::load(kBootScene);
+    engine.run();
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Velmora, a railway driving game");
+        velmora::Options options;
+        velmora::declare(app, options);
+        CLI11_PARSE(app, argc, argv);
+        velmora::play(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "velmora: " << failure.what() << '\n';
+        return 1;
+    }
+}

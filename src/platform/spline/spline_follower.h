@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class Spline;
+
+/// Keeps its object on a spline, facing the way it moves. It advances once a frame, before any
+/// `Update`, and stops at the ends.
+class SplineFollower : public Component {
+public:
+    Ref<Spline> spline;
+    /// The distance from the spline's start. A float would swallow a slow frame's step far along
+    /// a line.
+    double position = 0;
+    /// Units a second, without sign.
+    float speed = 0;
+    /// Whether it moves towards the spline's start.
+    bool backward = false;
+
+    VELMORA_FIELDS(SplineFollower, spline, position, speed, backward);
+
+    /// Places the object at `position` without advancing it.
+    void refresh();
+
+    static void advanceAll();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// What the object was last placed by, so that followers at rest cost nothing.
+    struct Placement {
+        Ref<Spline> spline;
+        double position = 0;
+        bool backward = false;
+        bool operator==(const Placement&) const = default;
+    };
+
+    Placement placed;
+};
+
+}  // namespace velmora

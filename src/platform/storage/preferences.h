@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+/// Small values by key, kept in the user's data folder. A key that is absent, or holds another
+/// kind of value, reads as the fallback.
+namespace velmora::preferences {
+
+bool has(const std::string& key);
+void remove(const std::string& key);
+
+int getInt(const std::string& key, int fallback = 0);
+float getFloat(const std::string& key, float fallback = 0);
+std::string getString(const std::string& key, const std::string& fallback = "");
+
+void setInt(const std::string& key, int value);
+void setFloat(const std::string& key, float value);
+void setString(const std::string& key, const std::string& value);
+
+/// Writes what has changed. The frame loop does so after every frame.
+void flush();
+
+}  // namespace velmora::preferences

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class GameData;
+class InputController;
+class LoadRouteAssets;
+class PathFinder;
+class PlayerTrainManager;
+class TimeData;
+class TrackItem;
+class TrainManager;
+
+enum class GameMode { playnow, custom_mode, express_mode, career_mode };
+
+/// The registry of the trip, and the component that starts the drive scene's trains and
+/// controllers. The handles into the scene go absent with it; the plain values outlive it.
+class Game : public Component {
+public:
+    static inline Ref<GameData> gameData;
+    static inline GameMode gamemode = GameMode::playnow;
+
+    static inline Ref<Object> GameScene;
+    static inline Ref<InputController> inputController;
+    static inline Ref<TimeData> gameTimeData;
+    static inline Ref<TrainManager> trainManager;
+    static inline Ref<PathFinder> pathfinder;
+    static inline Ref<LoadRouteAssets> loadRouteAsstes;
+    /// Every computer-driven train has been built.
+    static inline bool isInitialised = false;
+
+    /// The head of the player's train.
+    static inline Ref<Object> player;
+    static inline Ref<PlayerTrainManager> playerTrainManager;
+    /// The platform that the trip starts from; later the one that the train is bound for.
+    static inline Ref<TrackItem> currentStation;
+    /// The platform at the end of the player's path.
+    static inline Ref<TrackItem> target_station;
+
+    /// The drive scene is opened again for a leg on another route, at platform `platform_id`.
+    static inline bool reLoadScene = false;
+    static inline int platform_id = 0;
+    /// The trip was started from the menu and is not counted yet.
+    static inline bool RepeatGamePlay = true;
+    static inline float masterVolume = 1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#include "content/frame/job.h"
+
+#include "content/kit/bundle.h"
+
+namespace velmora {
+
+void JobOutput::addData(const std::string& path, std::string bytes) {
+    made["data/" + path] = std::move(bytes);
+}
+
+void JobOutput::addBuiltIn(const Bundle& bundle) {
+    for (const auto& [path, bytes] : bundle.files()) addData("resources/" + path, bytes);
+}
+
+void JobOutput::addPackage(const std::string& server_link, const Bundle& bundle) {
+    made["mirror/" + server_link] = bundle.zipped();
+}
+
+}  // namespace velmora

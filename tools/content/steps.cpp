@@ -1,0 +1,23 @@
+#include "content/steps.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace velmora {
+
+namespace {
+
+using Step = std::vector<Job> (*)(const ContentFolders&);
+
+const std::vector<Step> kSteps{
+};
+
+}  // namespace
+
+std::vector<Job> contentJobs(const ContentFolders& folders) {
+    std::vector<Job> jobs;
+    for (const Step step : kSteps) std::ranges::move(step(folders), std::back_inserter(jobs));
+    return jobs;
+}
+
+}  // namespace velmora

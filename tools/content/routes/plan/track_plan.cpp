@@ -1,0 +1,42 @@
+#include "content/routes/plan/track_plan.h"
+
+#include "content/routes/plan/line_survey.h"
+#include "content/routes/plan/track_laying.h"
+#include "content/routes/plan/track_measures.h"
+
+namespace velmora {
+
+int LinePlan::limitAt(float chainage) const {
+    const auto next = std::ranges::upper_bound(limits, chainage, {}, &std::pair<float, int>::first);
+    return (next == limits.begin() ? next : std::prev(next))->second;
+}
+
+Pose TrackPlan::poseOf(TrackSpot spot) const {
+    const MainTrackPlan& track = tracks.at(spot.track);
+    const Pose center = lines.at(track.line).alignment.poseAt(spot.chainage);
+    return {center.at({track.offset, 0, 0}), center.heading};
+}
+
+Pose TrackPlan::poseOf(const StationPlan& station) const {
+    return lines.at(station.line).alignment.poseAt(station.chainage);
+}
+
+std::vector<Vec3> TrackPlan::pathOf(int track) const {
+    constexpr float kControlPointStep = 10;
+    const Stretch stretch = tracks.at(track).extent.widened(measures::kTrackOverrun);
+    const int steps = static_cast<int>(std::ceil(stretch.length() / kControlPointStep));
+    std::vector<Vec3> path;
+    for (int step = 0; step <= steps; ++step) {
+        path.push_back(poseOf({track, stretch.from + stretch.length() * step / steps}).position);
+    }
+    return path;
+}
+
+TrackPlan planTrack(const RouteDescription& route) {
+    TrackPlan plan{.route = route};
+    surveyLines(plan);
+    layTrack(plan);
+    return plan;
+}
+
+}  // namespace velmora

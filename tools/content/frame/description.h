@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/frame/content_error.h"
+#include "platform/assets/content_error.h"
 #include "platform/base/math.h"
 
 namespace velmora {

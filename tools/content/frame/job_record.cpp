@@ -4,8 +4,8 @@
 #include <fstream>
 #include <utility>
 
-#include "content/frame/content_error.h"
 #include "content/frame/source_files.h"
+#include "platform/storage/files.h"
 
 namespace velmora {
 
@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::string_view kRecordFolder = "content-records";
 constexpr std::string_view kRecordExtension = ".record";
-
-void writeWhole(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    const fs::path unfinished = file.string() + ".part";
-    std::ofstream stream(unfinished, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) throw ContentError(file.string() + ": cannot be written");
-    fs::rename(unfinished, file);
-}
 
 }  // namespace
 
@@ -67,11 +57,11 @@ void JobRecord::replace(std::uint64_t input_fingerprint, const JobOutput& output
     fingerprint = input_fingerprint;
     std::string record = std::to_string(fingerprint) + '\n';
     for (const auto& [file, bytes] : output.files()) {
-        writeWhole(output_folder / file, bytes);
+        velmora::files::write(output_folder / file, asBytes(bytes));
         files.push_back(file);
         record += file + '\n';
     }
-    writeWhole(record_file, record);
+    velmora::files::write(record_file, asBytes(record));
 }
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <optional>
 
-#include "content/frame/content_error.h"
+#include "platform/assets/content_error.h"
 #include "content/frame/job_record.h"
 #include "content/frame/source_files.h"
 #include "content/kit/noise.h"

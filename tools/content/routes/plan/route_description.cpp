@@ -121,12 +121,11 @@ JunctionDescription readJunction(const Description& entry) {
 
 RouteDescription readRoute(const Description& file) {
     file.allowOnly(
-        {"key", "id", "package_id", "name", "built_in", "landscape", "stations", "junction"});
+        {"key", "id", "name", "built_in", "landscape", "stations", "junction"});
     RouteDescription route{
         .source = file,
         .key = file.get<std::string>("key"),
         .id = file.get<int>("id"),
-        .package_id = file.get<int>("package_id"),
         .name = file.get<std::string>("name"),
         .built_in = file.get("built_in", false),
         .landscape = file["landscape"].choice(kLandscapes),

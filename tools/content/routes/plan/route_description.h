@@ -84,7 +84,6 @@ struct RouteDescription {
     std::string key;
     /// Its place in the route map; the ids of all routes count up from 0.
     int id = 0;
-    int package_id = 0;
     std::string name;
     bool built_in = false;
     Landscape landscape;

@@ -61,7 +61,8 @@ TEST_F(JobRunner, RemovesTheFilesOfAJobThatIsGone) {
     build();
     jobs.erase(jobs.begin());
     build();
-    EXPECT_THAT(filesIn(folders.data()), ElementsAre(folders.data() / "a", folders.data() / "early"));
+    EXPECT_THAT(filesIn(folders.data()),
+                ElementsAre(folders.data() / "a", folders.data() / "early"));
 }
 
 }  // namespace

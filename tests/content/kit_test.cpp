@@ -25,12 +25,24 @@ float volumeOf(const MeshBuilder& mesh) {
 TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsHoweverTheyAreGiven) {
     const Outline ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::vector<std::pair<std::function<void(MeshBuilder&)>, float>> solids{
-        {[](auto& mesh) { mesh.block({1, 2, 3}, {0, 0, 0}, {}); }, 6},
-        {[](auto& mesh) { mesh.beam({0, 0, 0}, {0, -5, 0}, {1, 2}, {}); }, 10},
+        {[](auto& mesh) {
+             mesh.block({1, 2, 3}, {0, 0, 0}, {});
+         },
+         6},
+        {[](auto& mesh) {
+             mesh.beam({0, 0, 0}, {0, -5, 0}, {1, 2}, {});
+         },
+         10},
         {[&](auto& mesh) { mesh.prism(ell, 0, 2, {}); }, 6},
-        {[&](auto& mesh) { mesh.prism({ell.rbegin(), ell.rend()}, 0, 2, {}); }, 6},
+        {[&](auto& mesh) {
+             mesh.prism({ell.rbegin(), ell.rend()}, 0, 2, {});
+         },
+         6},
         {[&](auto& mesh) { mesh.prism(ell, 2, 0, {}); }, 6},
-        {[](auto& mesh) { mesh.cone({0, 0, 0}, {3, 0, 0}, 1, 0, 4, {}); }, 2},
+        {[](auto& mesh) {
+             mesh.cone({0, 0, 0}, {3, 0, 0}, 1, 0, 4, {});
+         },
+         2},
         {[](auto& mesh) { mesh.ellipsoid(Vec3(0), Vec3(1), 4, {.smooth_below = 90}); }, 4.0f / 3},
     };
     for (const auto& [add, volume] : solids) {

@@ -9,8 +9,7 @@ namespace {
 
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
-const std::vector<Step> kSteps{
-};
+const std::vector<Step> kSteps{};
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/assets/content_error.h"
 #include "content/frame/job_record.h"
 #include "content/frame/source_files.h"
 #include "content/kit/noise.h"
+#include "platform/assets/content_error.h"
 
 namespace velmora {
 

@@ -16,7 +16,9 @@ struct Pose {
     Vec3 ahead() const;
     Vec3 right() const;
     /// The point with these level coordinates: x to the right, z ahead.
-    Vec3 at(Vec3 local) const { return position + right() * local.x + kUp * local.y + ahead() * local.z; }
+    Vec3 at(Vec3 local) const {
+        return position + right() * local.x + kUp * local.y + ahead() * local.z;
+    }
 };
 
 /// A change of heading or height, eased in and out between two chainages.

@@ -97,8 +97,13 @@ private:
     void runLeg(const LegDescription& description, float points_before_end, std::optional<int> to,
                 int end_limit) {
         const Stretch extent{chainage, chainage + description.length};
-        const LegPlan& leg = plan.legs.emplace_back(LegPlan{
-            description, index, extent, {points_end, extent.to - points_before_end}, last_station, to});
+        const LegPlan& leg =
+            plan.legs.emplace_back(LegPlan{description,
+                                           index,
+                                           extent,
+                                           {points_end, extent.to - points_before_end},
+                                           last_station,
+                                           to});
         checkRoomForSignals(leg);
         checkStructures(leg);
         shape(leg);
@@ -110,7 +115,8 @@ private:
         const LegDescription& description = leg.description;
         float from = leg.open.from;
         for (const float degrees : description.bends) {
-            const float to = from + leg.open.length() / static_cast<float>(description.bends.size());
+            const float to =
+                from + leg.open.length() / static_cast<float>(description.bends.size());
             bends.push_back({std::exchange(from, to), to, degrees});
             if (glm::radians(bends.back().peakRate()) * kTightestRadius > 1) {
                 description.source["bends"].fail(

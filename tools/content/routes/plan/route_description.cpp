@@ -120,8 +120,7 @@ JunctionDescription readJunction(const Description& entry) {
 }  // namespace
 
 RouteDescription readRoute(const Description& file) {
-    file.allowOnly(
-        {"key", "id", "name", "built_in", "landscape", "stations", "junction"});
+    file.allowOnly({"key", "id", "name", "built_in", "landscape", "stations", "junction"});
     RouteDescription route{
         .source = file,
         .key = file.get<std::string>("key"),

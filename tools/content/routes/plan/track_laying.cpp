@@ -18,10 +18,6 @@ constexpr float kConnectionStep = 2;
 
 using End = ConnectionPlan::End;
 
-Direction directionOf(float sign) {
-    return sign > 0 ? Direction::forward : Direction::backward;
-}
-
 std::vector<Vec3> sampled(float length, const std::function<Vec3(float)>& point_at) {
     const int steps = roundToInt(length / kConnectionStep);
     std::vector<Vec3> path;
@@ -67,8 +63,10 @@ void layRunningLines(TrackPlan& plan, int index) {
         left.from = kBranchTurnout;
         right.from = kJunctionEnd;
     }
-    line.left_track = addTrack(plan, {fmt::format("Line {} down", index), index, -kRunningLine, left});
-    line.right_track = addTrack(plan, {fmt::format("Line {} up", index), index, kRunningLine, right});
+    line.left_track =
+        addTrack(plan, {fmt::format("Line {} down", index), index, -kRunningLine, left});
+    line.right_track =
+        addTrack(plan, {fmt::format("Line {} up", index), index, kRunningLine, right});
     for (std::size_t i = 1; i < line.limits.size(); ++i) {
         const auto [chainage, limit] = line.limits[i];
         for (const int track : {line.left_track, line.right_track}) {

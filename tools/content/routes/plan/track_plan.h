@@ -13,6 +13,10 @@ namespace velmora {
 /// The value that marks a speed limit as a buffer stop.
 inline constexpr int kBufferStopLimit = -10;
 
+inline Direction directionOf(float sign) {
+    return sign > 0 ? Direction::forward : Direction::backward;
+}
+
 /// A stretch of a line, between two chainages.
 struct Stretch {
     float from = 0;
@@ -111,7 +115,8 @@ struct LegPlan {
     std::optional<int> to;
 
     Stretch stretchOf(const FeatureDescription& feature) const {
-        return Stretch{extent.from + feature.at, extent.from + feature.at}.widened(feature.length / 2);
+        return Stretch{extent.from + feature.at, extent.from + feature.at}.widened(feature.length /
+                                                                                   2);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/template_node.h"
 #include "platform/assets/package.h"
+#include "platform/scene/object.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
 #include "support/engine_test.h"

@@ -7,15 +7,25 @@
 
 #include "content/kit/mesh_builder.h"
 #include "platform/assets/content_error.h"
-#include "platform/graphics/mesh.h"
+#include "platform/graphics/picture.h"
 
 namespace velmora {
 
 namespace {
 
-using Vertex = Geometry::Vertex;
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Pixel color;
+};
 
-Geometry welded(const MeshBuilder& mesh) {
+struct Welded {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+Welded welded(const MeshBuilder& mesh) {
     // Normals that differ only by rounding must not keep two vertices apart; nor must -0 and 0.
     constexpr float kNormalSteps = 4096;
     std::vector<Vertex> corners;
@@ -25,7 +35,7 @@ Geometry welded(const MeshBuilder& mesh) {
                            uv, toPixel({color.rgb(), color.a})});
     }
     const std::size_t count = corners.size();
-    Geometry result{.indices = std::vector<std::uint32_t>(count)};
+    Welded result{.indices = std::vector<std::uint32_t>(count)};
     result.vertices.resize(meshopt_generateVertexRemap(result.indices.data(), nullptr, count,
                                                        corners.data(), count, sizeof(Vertex)));
     meshopt_remapVertexBuffer(result.vertices.data(), corners.data(), count, sizeof(Vertex),
@@ -57,7 +67,7 @@ int addAccessor(tinygltf::Model& model, const std::vector<Element>& elements, in
 }
 
 template <class Element>
-std::vector<Element> column(const Geometry& geometry, Element Vertex::*member) {
+std::vector<Element> column(const Welded& geometry, Element Vertex::*member) {
     std::vector<Element> elements;
     elements.reserve(geometry.vertices.size());
     for (const Vertex& vertex : geometry.vertices) elements.push_back(vertex.*member);
@@ -78,7 +88,7 @@ int addPositions(tinygltf::Model& model, const std::vector<Vec3>& positions) {
     return index;
 }
 
-int addIndices(tinygltf::Model& model, const Geometry& geometry) {
+int addIndices(tinygltf::Model& model, const Welded& geometry) {
     if (geometry.vertices.size() >= std::numeric_limits<std::uint16_t>::max()) {
         return addAccessor(model, geometry.indices, TINYGLTF_TYPE_SCALAR,
                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
@@ -87,7 +97,7 @@ int addIndices(tinygltf::Model& model, const Geometry& geometry) {
     return addAccessor(model, narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
 }
 
-tinygltf::Primitive addPrimitive(tinygltf::Model& model, const Geometry& geometry) {
+tinygltf::Primitive addPrimitive(tinygltf::Model& model, const Welded& geometry) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     auto& attributes = primitive.attributes;

@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+Asset<Texture> Texture::load(AssetLibrary& library, std::string_view file) {
+    return std::make_shared<Texture>(std::string(asText(library.read(file))));
+}
+
 const Picture& Texture::picture() const {
     if (!decoded) {
         decoded = Picture(1, 1, Pixel(128, 128, 128, 255));

@@ -1,0 +1,184 @@
+#include "platform/desktop/render/mesh_pass.h"
+
+#include <fmt/format.h>
+
+#include "platform/desktop/render/mesh_shaders.h"
+
+namespace velmora {
+namespace {
+
+enum Feature : unsigned {
+    kTexture = 1 << 0,
+    kGrain = 1 << 1,
+    kGloss = 1 << 2,
+    kShadows = 1 << 3,
+    kSoftShadows = 1 << 4,
+    kLights = 1 << 5,
+    kLamps = 1 << 6,
+    kBlended = 1 << 7,
+};
+/// In the order of the bits above.
+constexpr std::array kFeatureDefines{"TEXTURE",      "GRAIN",  "GLOSS", "SHADOWS",
+                                     "SOFT_SHADOWS", "LIGHTS", "LAMPS", "BLENDED"};
+
+constexpr GLuint kFirstInstanceInput = 4;
+constexpr std::size_t kRowsPerLight = 3;
+constexpr std::size_t kMostLights = 4;
+/// Fainter light than this is not worth a costlier shader.
+constexpr float kFaintestLight = 0.08f;
+constexpr int kSoftShadowMapSide = 2048;
+/// The noise texture is this many specks wide.
+constexpr float kSpecksPerRepeat = 256;
+
+std::string withInputs(const char* vertex_shader) {
+    return fmt::format("{}{}", mesh_shaders::kInputs, vertex_shader);
+}
+
+/// The lights that reach a batch, as the shader reads them.
+std::vector<Vec4> lightRowsFor(const MeshBatch& batch, const SceneView& view) {
+    // Daylight drowns lamps.
+    const float strength = 1 - batch.material->daylight * (1 - view.ambience.darkness);
+    std::vector<Vec4> rows;
+    if (batch.material->unlit || strength < kFaintestLight) return rows;
+    for (const LocalLight& light : view.lights) {
+        if (!light.reaches(batch.bounds)) continue;
+        const float edge_sharpness = light.cone < -1 ? 1 : 1.4f / (1 - light.cone);
+        rows.insert(rows.end(), {{light.position, 1 / light.range},
+                                 {light.direction, light.cone},
+                                 {light.color * strength, edge_sharpness}});
+        if (rows.size() == kMostLights * kRowsPerLight) break;
+    }
+    return rows;
+}
+
+bool liesUnderLamps(const MeshBatch& batch, const SceneView& view) {
+    return std::ranges::any_of(view.lamp_pools, [&](const LampPool& pool) {
+        return batch.bounds.distanceTo(view.viewpoint.offsetOf(pool.position)) < pool.radius;
+    });
+}
+
+unsigned featuresOf(const MeshBatch& batch, const SceneView& view) {
+    const Material& material = *batch.material;
+    unsigned features = 0;
+    if (material.texture) features |= kTexture;
+    if (material.blend != Blend::Opaque) features |= kBlended;
+    if (material.unlit) return features;
+    if (material.grain > 0 && batch.distance < view.grain_reach) features |= kGrain;
+    if (material.gloss > 0) features |= kGloss;
+    if (material.indoors()) return features;
+    if (view.shadows && batch.distance < view.shadows->reach) {
+        features |=
+            view.shadows->map_side >= kSoftShadowMapSide ? kShadows | kSoftShadows : kShadows;
+    }
+    if (liesUnderLamps(batch, view)) features |= kLamps;
+    return features;
+}
+
+}  // namespace
+
+MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
+    using Vertex = Geometry::Vertex;
+    const Geometry geometry = mesh.geometry();
+    index_count = static_cast<GLsizei>(geometry.indices.size());
+    layout.bind();
+    indices.fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    vertices.fill(GL_ARRAY_BUFFER, geometry.vertices);
+    gl::attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    for (GLuint input = 0; input < 4; ++input)
+        glVertexAttribDivisor(kFirstInstanceInput + input, 1);
+}
+
+MeshPass::MeshPass(DrawStatistics& statistics) : statistics(statistics) {}
+
+void MeshPass::drawCasters(std::span<const MeshBatch> batches) {
+    using namespace mesh_shaders;
+    if (!caster_program)
+        caster_program.emplace(withInputs(kCasterVertex), kCasterFragment);
+    caster_program->use();
+    glDisable(GL_CULL_FACE);
+    uploadInstances(batches);
+    for (const MeshBatch& batch : batches) submitNext(batch);
+}
+
+void MeshPass::draw(std::span<const MeshBatch> batches, const SceneView& view) {
+    uploadInstances(batches);
+    for (const MeshBatch& batch : batches) {
+        applyMaterial(batch, view);
+        (batch.material->two_sided ? glDisable : glEnable)(GL_CULL_FACE);
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        submitNext(batch);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::sweep() {
+    meshes.sweep();
+    textures.sweep();
+}
+
+SceneProgram& MeshPass::programWith(unsigned features) {
+    if (const auto known = programs.find(features); known != programs.end()) return known->second;
+    std::string defines;
+    for (std::size_t bit = 0; bit < kFeatureDefines.size(); ++bit) {
+        if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureDefines[bit]);
+    }
+    using namespace mesh_shaders;
+    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines)
+        .first->second;
+}
+
+void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
+    const Material& material = *batch.material;
+    const std::vector<Vec4> light_rows = lightRowsFor(batch, view);
+    SceneProgram& program =
+        programWith(featuresOf(batch, view) | (light_rows.empty() ? 0u : kLights));
+    program.use();
+    const bool snowed_on = !material.indoors() && !material.unlit;
+    program.set("u_color", Vec4(material.color.rgb(), material.color.a));
+    program.set("u_emission", material.emissionAt(view.ambience.darkness));
+    program.set("u_window_light",
+                material.blend == Blend::Opaque ? material.window_light.rgb() : Vec3(0));
+    program.set("u_surface", Vec4(material.unlit ? 0 : material.daylight,
+                                  snowed_on ? material.snow * view.ambience.snow_cover : 0,
+                                  material.two_sided, material.unlit));
+    program.set("u_grain", Vec2(material.grain * 2, 1 / (material.grain_size * kSpecksPerRepeat)));
+    program.set("u_gloss", material.gloss * material.daylight);
+    program.set("u_covering", material.blend == Blend::Additive ? 0.0f : 1.0f);
+    if (!light_rows.empty()) {
+        program.set("u_light_count", static_cast<int>(light_rows.size() / kRowsPerLight));
+        program.set("u_lights", light_rows);
+    }
+    if (material.texture) textures.of(*material.texture).bind(kMaterialUnit);
+}
+
+void MeshPass::uploadInstances(std::span<const MeshBatch> batches) {
+    std::vector<MeshBatch::Instance> all;
+    for (const MeshBatch& batch : batches) {
+        all.insert(all.end(), batch.instances.begin(), batch.instances.end());
+    }
+    instances.fill(GL_ARRAY_BUFFER, all, GL_STREAM_DRAW);
+    next_instance = 0;
+}
+
+void MeshPass::submitNext(const MeshBatch& batch) {
+    using Instance = MeshBatch::Instance;
+    const DeviceMesh& mesh = meshes.of(*batch.mesh);
+    mesh.layout.bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instances.id());
+    const std::size_t start = next_instance * sizeof(Instance);
+    for (GLuint row = 0; row < 3; ++row) {
+        gl::attribute(kFirstInstanceInput + row, 4, GL_FLOAT, sizeof(Instance),
+                      start + row * sizeof(Vec4));
+    }
+    gl::attribute(kFirstInstanceInput + 3, 4, GL_UNSIGNED_BYTE, sizeof(Instance),
+                  start + offsetof(Instance, tint));
+    const auto copies = static_cast<GLsizei>(batch.instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, copies);
+    next_instance += batch.instances.size();
+    statistics.count(mesh.index_count / 3 * copies);
+}
+
+}  // namespace velmora

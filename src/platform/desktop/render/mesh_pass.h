@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include "platform/desktop/render/frame_uniforms.h"
+#include "platform/desktop/texture_cache.h"
+#include "platform/graphics/screen.h"
+
+namespace velmora {
+
+/// Draws batches of meshes, each with the cheapest shader that shows it. Lives with the renderer.
+class MeshPass {
+public:
+    explicit MeshPass(DrawStatistics& statistics);
+
+    /// Depth only, as the sun sees them.
+    void drawCasters(std::span<const MeshBatch> batches);
+    void draw(std::span<const MeshBatch> batches, const SceneView& view);
+    /// Frees the copies of meshes and textures that have gone.
+    void sweep();
+
+private:
+    struct DeviceMesh {
+        explicit DeviceMesh(const Mesh& mesh);
+
+        gl::VertexArray layout;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        GLsizei index_count = 0;
+    };
+
+    SceneProgram& programWith(unsigned features);
+    void applyMaterial(const MeshBatch& batch, const SceneView& view);
+    void uploadInstances(std::span<const MeshBatch> batches);
+    /// Batches must come in the order in which they were uploaded.
+    void submitNext(const MeshBatch& batch);
+
+    DrawStatistics& statistics;
+    std::map<unsigned, SceneProgram> programs;
+    std::optional<SceneProgram> caster_program;
+    DeviceCache<Mesh, DeviceMesh> meshes;
+    TextureCache<GL_REPEAT> textures;
+    gl::Buffer instances;
+    std::size_t next_instance = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/desktop/render/sprite_pass.h"
+
+namespace velmora {
+
+/// Draws hills, clouds, stars and the dome, near to far, underneath what the land has left
+/// uncovered. Lives with the renderer from the first sky on.
+class SkyPass {
+public:
+    SkyPass(SpritePass& sprites, DrawStatistics& statistics);
+
+    void draw(const SceneView& view);
+
+private:
+    void drawHills(const SceneView& view);
+    void drawNight(const SceneView& view);
+    void drawDome(const SceneView& view);
+
+    SpritePass& sprites;
+    DrawStatistics& statistics;
+    SceneProgram hill_program;
+    SceneProgram cloud_program;
+    SceneProgram star_program;
+    SceneProgram moon_program;
+    SceneProgram clear_program;
+    SceneProgram sheet_program;
+    gl::Texture cloud_shapes;
+    gl::VertexArray hill_layout;
+    gl::Buffer hill_vertices;
+    GLsizei hill_vertex_count = 0;
+};
+
+}  // namespace velmora

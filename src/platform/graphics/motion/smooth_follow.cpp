@@ -1,0 +1,23 @@
+#include "platform/graphics/motion/smooth_follow.h"
+
+#include "platform/assets/component_type.h"
+#include "platform/scene/timing.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(SmoothFollow);
+
+void SmoothFollow::LateUpdate() {
+    if (!target) return;
+    const float delta = timing::delta();
+    const float before = heading.value_or(object().euler().y);
+    heading = before + deltaAngle(before, target->euler().y) * clamp01(rotation_damping * delta);
+
+    const Vec3 aim = target->position();
+    Vec3 position = aim - angleAxis(*heading, kUp) * kForward * distance;
+    position.y = lerp(object().position().y, aim.y + height, height_damping * delta);
+    object().setPosition(position);
+    object().lookAt(aim);
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+/// How much work goes into the picture. A run starts at level 0 with shadows off.
+namespace velmora::quality {
+
+inline constexpr int kLevels = 4;
+
+struct Preset {
+    /// Stretches the distances at which meshes give way to simpler ones.
+    float detail_reach;
+    float grain_reach;
+    /// 0 for a level without shadows.
+    int shadow_map_side;
+    float shadow_reach;
+    /// The share of rain and snow that is drawn.
+    float precipitation;
+    /// Whether edges are smoothed even in software. A graphics card always smooths them.
+    bool smooth_edges;
+};
+
+/// A level out of range becomes the nearest there is.
+void setLevel(int level);
+int level();
+const Preset& preset();
+
+/// Shadows show from level 2 on.
+void setShadows(bool wanted);
+bool shadows();
+
+}  // namespace velmora::quality

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/view/viewpoint.h"
+#include "platform/sky/ambience.h"
+
+namespace velmora {
+
+/// Copies of one mesh in one material: one draw call.
+struct MeshBatch {
+    struct Instance {
+        /// The upper three rows of the transform.
+        std::array<Vec4, 3> rows;
+        Pixel tint;
+    };
+
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    bool mirrored = false;
+    std::vector<Instance> instances;
+    Bounds bounds;
+    /// From the eye to the nearest copy.
+    float distance = std::numeric_limits<float>::max();
+};
+
+/// A soft round patch, drawn over the meshes.
+struct Sprite {
+    Vec3 center;
+    /// From the centre to two neighbouring sides.
+    Vec3 right, up;
+    /// Multiplied by its alpha already; with alpha 0 the patch only adds light.
+    Vec4 color;
+};
+
+/// A spot or point light.
+struct LocalLight {
+    Vec3 position;
+    float range;
+    Vec3 direction;
+    /// The cosine of half the cone's angle; below -1 for a light that shines all round.
+    float cone;
+    Vec3 color;
+
+    bool reaches(const Bounds& bounds) const;
+};
+
+/// The patch of light under a fixed lamp, by its place in the world.
+struct LampPool {
+    Vec3 position;
+    float radius;
+    Vec3 color;
+
+    bool operator==(const LampPool&) const = default;
+};
+
+/// What the sun sees of the space in front of the eye.
+struct ShadowView {
+    Mat4 view_projection;
+    int map_side;
+    float texel_size;
+    /// Nothing further from the eye than this is shadowed.
+    float reach;
+    std::vector<MeshBatch> casters;
+};
+
+/// What the sky shows besides its colours.
+struct SkyView {
+    float cloud_drift = 0;
+    bool clouds = true;
+    float hill_height = 1;
+};
+
+/// All that one camera shows in one frame, culled and in drawing order. It knows no device, and
+/// points into the scene, so it lasts only for that frame. Positions are offsets from the eye.
+struct SceneView {
+    Viewpoint viewpoint;
+    Ambience ambience;
+    /// Absent for a camera that draws over the picture of another.
+    std::optional<Color> background;
+    std::optional<SkyView> sky;
+    std::optional<ShadowView> shadows;
+    /// Near to far.
+    std::vector<MeshBatch> opaque;
+    /// Far to near.
+    std::vector<MeshBatch> blended;
+    std::vector<Sprite> sprites;
+    /// Nearest first.
+    std::vector<LocalLight> lights;
+    std::vector<LampPool> lamp_pools;
+    /// Ground grain shows up to this distance.
+    float grain_reach = 0;
+    /// Scaled seconds, for what moves by itself.
+    float time = 0;
+
+    /// The share of a thing at this distance that shows through the haze.
+    float visibilityAt(float distance) const;
+    /// Adds a round sprite that faces the eye and fades with the haze.
+    void addDisc(Vec3 center, float radius, Vec4 color);
+    /// Adds the glare round a lamp, which stays a few pixels wide however far it is.
+    void addHalo(Vec3 center, float radius, Vec3 color);
+};
+
+}  // namespace velmora

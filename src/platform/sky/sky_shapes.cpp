@@ -1,0 +1,168 @@
+#include "platform/sky/sky_shapes.h"
+
+#include "platform/graphics/noise_picture.h"
+#include "platform/graphics/scatter.h"
+
+namespace velmora {
+namespace {
+
+/// Heights are tangents of the angle above the horizon.
+struct HillRange {
+    float height;
+    int summits;
+    int roughness;
+    float distance;
+};
+constexpr std::array<HillRange, 3> kRanges{
+    {{0.022f, 16, 4, 0}, {0.048f, 8, 4, 0.5f}, {0.082f, 16, 4, 1}}};
+constexpr int kHillSegments = 320;
+constexpr float kHillFoot = -0.002f;
+
+constexpr int kCloudShapes = 4;
+constexpr glm::ivec2 kCloudSize{320, 128};
+
+/// One ball of a heaped cloud, in heights of its picture from the bottom left.
+struct Puff {
+    Vec2 center;
+    float radius;
+};
+
+std::vector<Puff> heapPuffs(Scatter& scatter) {
+    constexpr int kPuffs = 26;
+    constexpr float kMiddle = 0.5f * kCloudSize.x / kCloudSize.y;
+    const float summit = scatter.between(-0.35f, 0.35f);
+    std::vector<Puff> puffs;
+    for (int i = 0; i < kPuffs; ++i) {
+        const float along = (static_cast<float>(i) + scatter.between(0, 1)) / kPuffs * 2 - 1;
+        const float bulk = std::max(1 - std::abs(along - summit) / 1.15f, 0.0f);
+        const float radius = (0.07f + 0.17f * bulk) * scatter.between(0.65f, 1.1f);
+        const float lift = bulk * bulk * scatter.between(0, 0.42f);
+        puffs.push_back({{kMiddle + along * 1.02f, 0.17f + radius * 0.45f + lift}, radius});
+    }
+    return puffs;
+}
+
+Pixel cloudPixel(Vec2 point, const std::vector<Puff>& puffs, int seed) {
+    constexpr float kBase = 0.13f;
+    point += 0.035f * Vec2(tilingNoise(point / 4.0f, 32, 3, seed), 0) +
+             0.035f * Vec2(0, tilingNoise(point / 4.0f, 32, 3, seed + 50));
+    float inside = -1;
+    float weights = 1e-6f;
+    Vec2 facing(0);
+    for (const Puff& puff : puffs) {
+        const Vec2 away = (point - puff.center) / puff.radius;
+        const float square = glm::dot(away, away);
+        if (square > 2) continue;
+        inside = std::max(inside, (1 - std::sqrt(square)) * puff.radius);
+        const float weight = (2 - square) * (2 - square) * (2 - square);
+        facing += away * weight;
+        weights += weight;
+    }
+    facing /= weights;
+    const float light = 0.12f + 0.5f * facing.y + 1.7f * (point.y - kBase);
+    const float opacity = glm::smoothstep(-0.012f, 0.04f, inside) *
+                          glm::smoothstep(kBase - 0.03f, kBase + 0.07f, point.y);
+    return toPixel({0.5f + 0.5f * facing.x, light, 0, opacity});
+}
+
+Sprite facingEye(Vec3 center, Vec2 half_size, Vec4 color) {
+    const Quat facing = lookRotation(center);
+    return {center, facing * kRight * half_size.x, facing * kUp * half_size.y, color};
+}
+
+}  // namespace
+
+std::vector<HillVertex> shapeHills() {
+    std::vector<HillVertex> vertices;
+    for (const HillRange& range : kRanges) {
+        const auto riseAt = [&](float turn) {
+            const Vec2 spot(turn + 1, range.distance * 0.3f + 0.1f);
+            return std::max(0.55f + 0.62f * tilingNoise(spot, range.summits, range.roughness, 7),
+                            0.1f);
+        };
+        const auto add = [&](int segment, bool crest) {
+            constexpr float kLeanStep = 0.004f;
+            const float turn = static_cast<float>(segment) / kHillSegments;
+            const float rise = crest ? riseAt(turn) : 0;
+            const float lean = (riseAt(turn - kLeanStep) - riseAt(turn + kLeanStep)) * 4;
+            Vec3 direction = angleAxis(turn * 360, kUp) * kForward;
+            direction.y = crest ? rise * range.height : kHillFoot;
+            vertices.push_back({direction, std::clamp(lean, -1.0f, 1.0f) * range.distance,
+                                crest ? 0.5f + 0.5f * rise : 0, range.distance});
+        };
+        for (int segment = 0; segment < kHillSegments; ++segment) {
+            for (const auto& [step, crest] :
+                 {std::pair{0, false}, {0, true}, {1, true}, {0, false}, {1, true}, {1, false}}) {
+                add(segment + step, crest);
+            }
+        }
+    }
+    return vertices;
+}
+
+Picture paintCloudShapes() {
+    Picture shapes(kCloudSize.x, kCloudSize.y * kCloudShapes);
+    Scatter scatter(3);
+    for (int shape = 0; shape < kCloudShapes; ++shape) {
+        const std::vector<Puff> puffs = heapPuffs(scatter);
+        for (int y = 0; y < kCloudSize.y; ++y) {
+            for (int x = 0; x < kCloudSize.x; ++x) {
+                const Vec2 point = Vec2(x, kCloudSize.y - y) / static_cast<float>(kCloudSize.y);
+                shapes.at(x, shape * kCloudSize.y + y) = cloudPixel(point, puffs, shape);
+            }
+        }
+    }
+    return shapes;
+}
+
+std::vector<Sprite> placeClouds(float drift, Vec3 light_direction) {
+    // The clouds float in a square at height 1, and come round again when they drift out of it.
+    constexpr int kClouds = 84;
+    constexpr float kFieldRadius = 11;
+    constexpr Vec2 kWind{0.25f, 0.1f};
+    Scatter scatter(5);
+    std::vector<Sprite> clouds;
+    for (int i = 0; i < kClouds; ++i) {
+        const Vec3 start = scatter.inCube() * kFieldRadius;
+        const float width = scatter.between(0.35f, 0.95f);
+        const Vec2 half_size(width, width * scatter.between(0.3f, 0.42f));
+        const Vec2 spot = glm::mod(Vec2(start) + kWind * drift, 2 * kFieldRadius) - kFieldRadius;
+        const float range = glm::length(spot);
+        // A flat picture straight overhead would be seen to turn.
+        const float opacity =
+            inverseLerp(1, 1.8f, range) * inverseLerp(kFieldRadius, kFieldRadius * 0.8f, range);
+        if (opacity == 0) continue;
+        Sprite cloud = facingEye({spot.x, 1 + half_size.y * 0.5f, spot.y}, half_size, {});
+        cloud.color = {glm::dot(glm::normalize(cloud.right), light_direction),
+                       0.6f * range / kFieldRadius,
+                       (static_cast<float>(i % kCloudShapes) + 0.5f) / kCloudShapes, opacity};
+        clouds.push_back(cloud);
+    }
+    std::ranges::sort(clouds, {}, [](const Sprite& cloud) { return glm::length(cloud.center); });
+    return clouds;
+}
+
+std::vector<Sprite> placeStars(float pixel_size, float brightness) {
+    constexpr int kStars = 900;
+    constexpr Vec3 kBlueStar{0.75f, 0.85f, 1};
+    constexpr Vec3 kWarmStar{1, 0.92f, 0.8f};
+    Scatter scatter(9);
+    std::vector<Sprite> stars;
+    for (int i = 0; i < kStars; ++i) {
+        const float height = scatter.between(0.04f, 0.99f);
+        const Vec3 direction =
+            fromEuler({-glm::degrees(std::asin(height)), scatter.between(0, 360), 0}) * kForward;
+        const float magnitude = std::pow(scatter.between(0, 1), 4.0f);
+        const Vec3 color = lerp(kBlueStar, kWarmStar, scatter.between(0, 1)) *
+                           (0.35f + 0.9f * magnitude) * clamp01(height * 5) * brightness;
+        stars.push_back(facingEye(direction, Vec2(pixel_size * (1.3f + magnitude)), {color, 0}));
+    }
+    return stars;
+}
+
+Sprite placeMoon(Vec3 direction, float brightness) {
+    constexpr float kHaloRadius = 0.13f;
+    return facingEye(direction, Vec2(kHaloRadius), Vec4(0.9f, 0.9f, 0.82f, 0) * brightness);
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/view/scene_view.h"
+
+/// What the sky is made of. It is endlessly far, so places are directions from the eye.
+namespace velmora {
+
+struct HillVertex {
+    Vec3 direction;
+    /// From -1 to 1: to which side the slope faces.
+    float lean;
+    /// 0 at the foot, 1 at the range's highest.
+    float rise;
+    /// 0 for the nearest range, 1 for the furthest.
+    float distance;
+};
+
+/// Triangles of the ranges all round the horizon, nearest range first.
+std::vector<HillVertex> shapeHills();
+
+/// Four heaped clouds, one above the other. Red tells to which side a spot faces, green how much
+/// light it gets from above.
+Picture paintCloudShapes();
+
+/// The clouds of a fair day, nearest first. A sprite's colour holds the side that the light is on,
+/// the haze, the middle of its shape in the picture, and the opacity.
+std::vector<Sprite> placeClouds(float drift, Vec3 light_direction);
+
+std::vector<Sprite> placeStars(float pixel_size, float brightness);
+Sprite placeMoon(Vec3 direction, float brightness);
+
+}  // namespace velmora

@@ -95,8 +95,7 @@ MeshPass::MeshPass(DrawStatistics& statistics) : statistics(statistics) {}
 
 void MeshPass::drawCasters(std::span<const MeshBatch> batches) {
     using namespace mesh_shaders;
-    if (!caster_program)
-        caster_program.emplace(withInputs(kCasterVertex), kCasterFragment);
+    if (!caster_program) caster_program.emplace(withInputs(kCasterVertex), kCasterFragment);
     caster_program->use();
     glDisable(GL_CULL_FACE);
     uploadInstances(batches);
@@ -126,8 +125,7 @@ SceneProgram& MeshPass::programWith(unsigned features) {
         if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureDefines[bit]);
     }
     using namespace mesh_shaders;
-    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines)
-        .first->second;
+    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines).first->second;
 }
 
 void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {

@@ -1,12 +1,14 @@
 #include "platform/scene/engine.h"
 
 #include "platform/base/log.h"
+#include "platform/input/input_feed.h"
 #include "platform/net/web_request.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scenes.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/ui.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +19,7 @@ bool quit_requested = false;
 
 Engine::Engine(Backend& device) : backend(device) {
     quit_requested = false;
+    input::feed::reset();
     timing::detail::advance(0, backend.localTime());
 }
 
@@ -33,6 +36,8 @@ void Engine::runFrame() {
     const float elapsed = backend.waitForFrame();
     timing::detail::advance(elapsed, backend.localTime());
     backend.pollInput();
+    input::feed::beginFrame();
+    ui::dispatchInput();
     WebRequest::pollAll();
 
     Lifecycle::startNewComponents();

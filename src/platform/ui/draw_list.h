@@ -11,8 +11,8 @@ namespace velmora {
 
 struct Texture;
 
-/// One-channel coverage of the glyphs in use, rows from the top. Its first texel is solid, for
-/// plain shapes. `revision` changes whenever the pixels do.
+/// One-channel coverage of the glyphs in use, rows from the top; `pixels` ends with the last row in
+/// use. Its first texels are solid, for plain shapes. `revision` changes whenever the pixels do.
 struct GlyphSheet {
     int side = 0;
     std::vector<std::uint8_t> pixels;

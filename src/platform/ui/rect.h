@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/fields.h"
 #include "platform/base/math.h"
 
 namespace velmora {
@@ -8,6 +9,8 @@ namespace velmora {
 struct Rect {
     Vec2 min{};
     Vec2 max{};
+
+    VELMORA_FIELDS(Rect, min, max);
 
     static Rect around(Vec2 centre, Vec2 size) {
         return {centre - size / 2.0f, centre + size / 2.0f};

@@ -1,0 +1,9 @@
+#include "core/localization/localized_text.h"
+
+#include "platform/assets/component_type.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(LocalizedText);
+
+}  // namespace velmora

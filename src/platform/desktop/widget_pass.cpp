@@ -1,0 +1,104 @@
+#include "platform/desktop/widget_pass.h"
+
+#include <cstddef>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screen_size;
+out vec2 sample_uv;
+out vec4 tint;
+void main() {
+    sample_uv = uv;
+    tint = color;
+    gl_Position = vec4(position / screen_size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+in highp vec2 sample_uv;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint * texture(picture, sample_uv);
+})";
+
+void scissor(const Rect& clip) {
+    const glm::ivec2 corner = glm::round(clip.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.max)) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+WidgetPass::WidgetPass() : program(kVertexShader, kFragmentShader) {
+    using Vertex = DrawList::Vertex;
+    layout.bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
+    gl::attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    glBindVertexArray(0);
+}
+
+void WidgetPass::draw(const DrawList& list) {
+    pictures.sweep();
+    if (list.indices.empty()) {
+        return;
+    }
+    upload(*list.glyphs);
+    layout.bind();
+    vertices.fill(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
+    indices.fill(GL_ELEMENT_ARRAY_BUFFER, list.indices, GL_STREAM_DRAW);
+    program.use();
+    program.set("screen_size", list.screen_size);
+
+    const glm::ivec2 screen = list.screen_size;
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture) {
+            pictures.of(*batch.texture).bind();
+        } else {
+            glyphs.bind();
+        }
+        scissor(batch.clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void WidgetPass::upload(const GlyphSheet& sheet) {
+    if (sheet.revision == glyph_revision) {
+        return;
+    }
+    glyphs.bind();
+    if (glyph_revision == 0) {
+        // Read as white with the coverage for alpha, the sheet shares its shader with pictures.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, sheet.side, sheet.side);
+        for (const GLenum part :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, part, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sheet.side,
+                    static_cast<GLsizei>(sheet.pixels.size()) / sheet.side, GL_RED,
+                    GL_UNSIGNED_BYTE, sheet.pixels.data());
+    glyph_revision = sheet.revision;
+}
+
+}  // namespace velmora

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/base/random.h"
+
 namespace velmora::CommonFunctions {
 
 /// Maps `value` linearly from one range onto another, without clamping.
 float Remap(float value, float from_low, float from_high, float to_low, float to_high);
+
+/// The same items in random order.
+template <class T>
+std::vector<T> Randomize(std::vector<T> items) {
+    std::vector<T> shuffled;
+    while (!items.empty()) {
+        const auto drawn = items.begin() + random::range(0, static_cast<int>(items.size()));
+        shuffled.push_back(std::move(*drawn));
+        items.erase(drawn);
+    }
+    return shuffled;
+}
 
 }  // namespace velmora::CommonFunctions

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/base/enum_names.h"
+
 namespace velmora {
 
-enum class TripType { none, singleTrip, roundtrip, multiTrip };
+VELMORA_NAMED_ENUM(TripType, none, singleTrip, roundtrip, multiTrip);
 
 /// What the train does at a stop: halt, run through, reverse, or go on along another route.
-enum class StopState { none, skip, rotate, change };
+VELMORA_NAMED_ENUM(StopState, none, skip, rotate, change);
 
-enum class JobType { Passenger, Goods, Mixed, Shunting };
+VELMORA_NAMED_ENUM(JobType, Passenger, Goods, Mixed, Shunting);
 
-enum class CoachType { Passenger, Goods };
+VELMORA_NAMED_ENUM(CoachType, Passenger, Goods);
 
 /// How a trip ended. Each value is the number of its message in the driving screen's table.
 enum class TripResult {

@@ -10,6 +10,7 @@
 
 #include "platform/assets/asset_library.h"
 #include "platform/base/curve.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/fields.h"
 #include "platform/base/math.h"
 #include "platform/scene/object.h"
@@ -81,10 +82,18 @@ void readField(const FieldReader& in, Color& out);
 /// A list of keys, each [time, value] or [time, value, slope].
 void readField(const FieldReader& in, AnimationCurve& out);
 
-/// Enumerators are their numbers.
+/// Enumerators are their numbers, or their names where the enumeration has them.
 template <class T>
 requires std::is_enum_v<T>
 void readField(const FieldReader& in, T& out) {
+    if constexpr (NamedEnum<T>) {
+        if (in.isText()) {
+            const std::optional<T> named = enumeratorNamed<T>(in.text());
+            if (!named) in.fail("must be one of " + std::string(enumeratorList(T{})));
+            out = *named;
+            return;
+        }
+    }
     out = static_cast<T>(in.integer());
 }
 

@@ -16,8 +16,10 @@ struct DateTime {
     TimeSpan since_year_one{};
     Kind kind = Kind::Unspecified;
 
-    /// What the calendar and clock of this time zone show at `moment`.
-    static DateTime local(std::chrono::system_clock::time_point moment);
+    static DateTime local(std::chrono::local_time<std::chrono::microseconds> time) {
+        using namespace std::chrono;
+        return {time - local_days{year{1} / January / 1}, Kind::Local};
+    }
 
     TimeSpan operator-(const DateTime& earlier) const {
         return since_year_one - earlier.since_year_one;

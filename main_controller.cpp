@@ -1,0 +1,61 @@
+#include "core/app/main_controller.h"
+
+#include "core/app/menu_instantiator.h"
+#include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/catalogue_paths.h"
+#include "core/catalogue/content_records.h"
+#include "core/packages/asset_installer.h"
+#include "core/profile/player_details.h"
+#include "platform/assets/resources.h"
+#include "platform/input/input.h"
+#include "platform/services/analytics.h"
+#include "platform/storage/settings.h"
+#include "progression/permits/permit_controller.h"
+#include "services/google_play_service.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kDebugLevel = 100;
+constexpr int kDebugBalance = 10'000;
+
+}  // namespace
+
+void MainController::AnalyticsScreen(const std::string& event, const std::string& key) {
+    analytics()->send({event, {{key, std::nullopt}}});
+}
+
+void MainController::AnalyticsMultiScreen(const std::string& event, const std::string& key,
+                                          const std::string& value) {
+    analytics()->send({event, {{key, value}}});
+}
+
+void MainController::Awake() {
+    instance = this;
+    object().keepAcrossScenes();
+    assetInstaller = object().addChild("AssetInstaller").add<AssetInstaller>();
+    OptionsData::DeSerializeOptionData();
+}
+
+void MainController::SecondStart() {
+    // First of all, as much of what follows saves the profile.
+    PlayerData::DeSerializedPlayerData();
+    playerDetails = object().addChild("PlayerDetails").add<PlayerDetails>();
+    googlePlayService = object().addChild("GooglePlayService").add<GooglePlayService>();
+    routeInfo = allAssetManager->routeMap();
+    engineInfo = allAssetManager->info(AssetBundleType::engine).component<EngineInfo>();
+
+    permitController =
+        resources::instantiate(catalogue_paths::kPermits, object()).component<PermitController>();
+    permitController->InitializeData(MenuInstantiator::isVersionChanged);
+}
+
+void MainController::Update() {
+    if (!settings().debugKeys || !input::keyPressed(input::Key::B)) return;
+    playerdata.driverLevel = kDebugLevel;
+    playerdata.availableCredits = kDebugBalance;
+    playerdata.availableGems = kDebugBalance;
+    if (playerDetails) playerDetails->profileChanged();
+}
+
+}  // namespace velmora

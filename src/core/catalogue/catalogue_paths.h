@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/packages/package_types.h"
+
+/// Where the content tool puts the catalogue, and the game finds it.
+namespace velmora::catalogue_paths {
+
+inline constexpr std::string_view kRootDescriptor = "Velm_info/gameInfoAssetBundle";
+inline constexpr std::string_view kRoot = "Velm_info/gameinfo_velm";
+inline constexpr std::string_view kPermits = "Assets/PermitManager";
+/// Between a content server's link and a package's `server_link`.
+inline constexpr std::string_view kServerFolder = "AssetBundles/Velmora/Android/version_2.4/";
+
+inline std::string info(AssetBundleType kind) {
+    return "Velm_info/" + std::string(nameOf(kind)) + "info";
+}
+
+}  // namespace velmora::catalogue_paths

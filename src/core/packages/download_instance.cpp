@@ -1,0 +1,34 @@
+#include "core/packages/download_instance.h"
+
+#include "core/app/main_controller.h"
+#include "platform/base/log.h"
+#include "platform/scene/timing.h"
+#include "services/google_play_service.h"
+
+namespace velmora {
+namespace {
+
+void tellPlayer(const std::string& text) {
+    if (MainController::googlePlayService) MainController::googlePlayService->MessageToast(text);
+}
+
+}  // namespace
+
+DownloadInstance::DownloadInstance(const std::string& url, float stall_limit)
+    : request(url), time_limit(stall_limit), last_arrival(timing::now()) {}
+
+bool DownloadInstance::advance() {
+    percentage = request.progress() * 100;
+    if (request.failed()) {
+        log::warning("error while downloading:{}", request.error());
+        tellPlayer("No Internet Connection");
+    }
+    if (request.done()) return false;
+
+    if (std::exchange(bytes_seen, bytes().size()) != bytes().size()) last_arrival = timing::now();
+    if (timing::now() - last_arrival <= time_limit) return true;
+    tellPlayer("Our servers might be Busy, please try later");
+    return false;
+}
+
+}  // namespace velmora

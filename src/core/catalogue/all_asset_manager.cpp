@@ -37,8 +37,8 @@ void deletePackagesUnder(Object& top) {
 }  // namespace
 
 Routine AllAssetManager::loadInfos() {
-    Routine root = loadPart(MainController::GameInfoAssetBundle, std::string(catalogue_paths::kRoot),
-                            describesEveryInfo, &gameInfo);
+    Routine root = loadPart(MainController::GameInfoAssetBundle,
+                            std::string(catalogue_paths::kRoot), describesEveryInfo, &gameInfo);
     co_await root;
     for (int slot = 0; slot < std::ssize(Infos); ++slot) {
         Routine part = loadPart(gameInfo->child(slot).component<AssetBundleClass>(),
@@ -65,7 +65,8 @@ Routine AllAssetManager::loadPart(Ref<AssetBundleClass> package, std::string bui
             *slot = instantiate(*loaded, object());
             co_return;
         }
-        log::warning("the cached \"{}\" is of no use; taking the built-in one", package->asset_name);
+        log::warning("the cached \"{}\" is of no use; taking the built-in one",
+                     package->asset_name);
         AssetBundleDownload::deleteLocalData(*package);
     }
     *slot = resources::instantiate(built_in, object());

@@ -46,7 +46,8 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
 void LocalizationManager::LoadLocalizedText(std::string_view file_name) {
     if (std::exchange(previousLanguage, file_name) != file_name) {
         texts.clear();
-        log::guarded("loading a language", [&] { texts = readTexts(folders::builtIn() / file_name); });
+        log::guarded("loading a language",
+                     [&] { texts = readTexts(folders::builtIn() / file_name); });
     }
     startRoutine(announce());
 }

@@ -49,7 +49,8 @@ void PlayerDetails::CreditCountChanged(int change, bool is_credits) {
 float PlayerDetails::XpSystem(const TripOutcome& trip) {
     PlayerData& profile = MainController::playerdata;
     const float lost = trip.score * (trip.penalty / kFullPenalty * kPenaltyShare);
-    const float for_distance = totalDistance / kMetresPerScore * std::max(trip.score - lost, kLeastScore);
+    const float for_distance =
+        totalDistance / kMetresPerScore * std::max(trip.score - lost, kLeastScore);
     finalXp = for_distance + std::trunc(for_distance * kDistanceBonus) +
               static_cast<float>(trip.stops * profile.driverLevel * kXpPerStopAndLevel);
     if (trip.result == TripResult::Completed && trip.penalty == 0) ++profile.flawsLessTrips;

@@ -52,7 +52,8 @@ void PlayerHistory::CurrentStreak() {
     PlayerData& profile = MainController::playerdata;
     const DateTime now = DateTime::local(timing::date());
     auto days =
-        std::chrono::duration_cast<std::chrono::days>(now - profile.currentStreak.storedTime).count();
+        std::chrono::duration_cast<std::chrono::days>(now - profile.currentStreak.storedTime)
+            .count();
     if (days - profile.currentStreakDays >= kStreakBreakingGap) {
         profile.currentStreak.storedTime = now;
         profile.currentStreakDays = 0;

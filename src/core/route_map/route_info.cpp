@@ -18,8 +18,8 @@ constexpr std::array kBothWays{Direction::forward, Direction::backward};
 void walkOn(RouteInfoMenu& path, Direction running, const Routeinfo::PathVisitor& visit) {
     std::vector<Neighbour> onward = path.cities.back()->neighbours(running);
     // The catalogue can be downloaded, so a loop in it must not hang the game.
-    std::erase_if(onward,
-                  [&](const Neighbour& next) { return std::ranges::count(path.cities, next.city); });
+    std::erase_if(
+        onward, [&](const Neighbour& next) { return std::ranges::count(path.cities, next.city); });
     visit(path, onward.empty());
     for (const Neighbour& next : onward) {
         path.cities.push_back(next.city);
@@ -55,10 +55,10 @@ MapDirection Routeinfo::getMapDirection(int current_station, int next_station) c
 bool Routeinfo::checkIfEndStation(int station_id) const {
     const Ref<CityClass> here = station(station_id);
     return here && std::ranges::any_of(kBothWays, [&](Direction side) {
-        if (here->connections(side).empty()) return true;
-        const CityClass& next = *here->connections(side).front().Cities;
-        return !next.isJunction() && next.route_id.at(0) != here->route_id.at(0);
-    });
+               if (here->connections(side).empty()) return true;
+               const CityClass& next = *here->connections(side).front().Cities;
+               return !next.isJunction() && next.route_id.at(0) != here->route_id.at(0);
+           });
 }
 
 void Routeinfo::walk(Ref<CityClass> root, bool forward, const PathVisitor& visit) {

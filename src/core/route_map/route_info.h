@@ -40,7 +40,8 @@ public:
     /// Every line from `root` to an end of the network, `root` included.
     static std::vector<RouteInfoMenu> getAllPossibleRoutes(Ref<CityClass> root, bool forward);
     /// The same without `root`, each cut where it leaves the trip's route; none is empty.
-    static std::vector<RouteInfoMenu> getAllPossibleRoutesTrimmed(Ref<CityClass> root, bool forward);
+    static std::vector<RouteInfoMenu> getAllPossibleRoutesTrimmed(Ref<CityClass> root,
+                                                                  bool forward);
 
     /// Is given each path of a walk, and whether it can go no further.
     using PathVisitor = std::function<void(const RouteInfoMenu& path, bool ends)>;

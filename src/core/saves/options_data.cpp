@@ -5,11 +5,10 @@
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
 #include "core/saves/save_text_file.h"
+#include "platform/graphics/quality.h"
 
 namespace velmora {
 namespace {
-
-constexpr int kHighestQualityLevel = 3;
 
 template <class Row, class Index>
 Row rowOf(const std::vector<Row>& rows, Index row) {
@@ -58,7 +57,7 @@ void OptionsData::bringIntoRange() {
             std::clamp(row.gamePlayButton, 0, static_cast<int>(GamePlayDifficulty::High));
     }
     for (GraphicsData& row : graphicsData) {
-        row.graphicsButton = std::clamp(row.graphicsButton, 0, kHighestQualityLevel);
+        row.graphicsButton = std::clamp(row.graphicsButton, 0, quality::kLevels - 1);
     }
 }
 

@@ -22,7 +22,8 @@ void PlayerData::bringIntoRange() {
     constexpr float kRichestTrip = 1'000'000;
 
     driverLevel = std::clamp(driverLevel, 1, kHighestLevel);
-    for (int* amount : {&availableCredits, &availableGems, &playerXp}) *amount = std::max(*amount, 0);
+    for (int* amount : {&availableCredits, &availableGems, &playerXp})
+        *amount = std::max(*amount, 0);
     std::erase_if(creditsData, [](float coins) { return !(coins >= 0 && coins <= kRichestTrip); });
 }
 

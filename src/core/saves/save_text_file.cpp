@@ -11,8 +11,10 @@ namespace velmora {
 
 std::filesystem::path SaveTextFile::pathOf(SaveGameEnum file) {
     static const std::map<SaveGameEnum, std::string_view> kNames{
-        {SaveGameEnum::PlayerData, "PlayerData.dat"}, {SaveGameEnum::PermitData, "PermitData.dat"},
-        {SaveGameEnum::CareerData, "CareerData.dat"}, {SaveGameEnum::OptionData, "OptionData.dat"},
+        {SaveGameEnum::PlayerData, "PlayerData.dat"},
+        {SaveGameEnum::PermitData, "PermitData.dat"},
+        {SaveGameEnum::CareerData, "CareerData.dat"},
+        {SaveGameEnum::OptionData, "OptionData.dat"},
         {SaveGameEnum::DriverData, "DriverData.dat"}};
     return folders::userData() / kNames.at(file);
 }

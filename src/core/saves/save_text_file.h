@@ -8,7 +8,13 @@
 namespace velmora {
 
 /// The save files, each named after its enumerator.
-enum class SaveGameEnum { PlayerData = 0, PermitData = 1, CareerData = 2, OptionData = 4, DriverData = 5 };
+enum class SaveGameEnum {
+    PlayerData = 0,
+    PermitData = 1,
+    CareerData = 2,
+    OptionData = 4,
+    DriverData = 5
+};
 
 /// Saved records to and from their files in the user's data folder.
 class SaveTextFile {

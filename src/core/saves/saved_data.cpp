@@ -26,7 +26,8 @@ void raiseBalance(int& balance, float converted, int starting_balance) {
 void carryOverProfile(const SavedData& old, PlayerData& profile) {
     const PlayerData fresh;
     if (const float credits = std::min(old.available_Credit, kMostOldCredits); credits > 0) {
-        raiseBalance(profile.availableCredits, credits / kOldCreditsPerCoin, fresh.availableCredits);
+        raiseBalance(profile.availableCredits, credits / kOldCreditsPerCoin,
+                     fresh.availableCredits);
         raiseBalance(profile.availableGems, credits / kOldCreditsPerGem, fresh.availableGems);
     }
     const bool has_progress = profile.driverLevel > fresh.driverLevel || profile.playerXp > 0;

@@ -13,7 +13,8 @@ namespace {
 std::string lineOf(const AnalyticsEvent& event) {
     using nlohmann::json;
     json parameters = json::object();
-    for (const auto& [key, value] : event.parameters) parameters[key] = value ? json(*value) : json();
+    for (const auto& [key, value] : event.parameters)
+        parameters[key] = value ? json(*value) : json();
     const json line{{"event", event.name}, {"parameters", parameters}};
     return line.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
 }

@@ -27,8 +27,8 @@ public:
     /// The content packages that it needs.
     std::vector<int> assetBundleId;
     PermitState state = PermitState::unlocked;
-    VELMORA_FIELDS(Permit, permitId, minimumDriverLevel, permitCategory, baseCreditValue, gems, icon,
-                   dependency, assetBundleId, state);
+    VELMORA_FIELDS(Permit, permitId, minimumDriverLevel, permitCategory, baseCreditValue, gems,
+                   icon, dependency, assetBundleId, state);
 
     /// How much the career has used it lately, up to `novaltyLimit`.
     int novelty = 0;

@@ -5,6 +5,7 @@
 #include "driving/game.h"
 #include "platform/base/log.h"
 #include "platform/services/device.h"
+#include "platform/services/links.h"
 #include "platform/storage/settings.h"
 
 namespace velmora {
@@ -16,24 +17,25 @@ constexpr std::string_view kGap = "\n\n\n\n\n\n";
 
 void openMail(std::string_view subject, std::string_view body) {
     if (settings().supportAddress.empty()) return;
-    device::openUrl(fmt::format("mailto:{}?subject={}&body={}", settings().supportAddress,
-                                FeatureManager::MyEscapeURL(subject),
-                                FeatureManager::MyEscapeURL(body)));
+    links::open(fmt::format("mailto:{}?subject={}&body={}", settings().supportAddress,
+                            FeatureManager::MyEscapeURL(subject),
+                            FeatureManager::MyEscapeURL(body)));
 }
 
 std::string versionLine() {
-    return fmt::format("Game Version: {}", device::facts().version);
+    return fmt::format("Game Version: {}", device::applicationVersion());
 }
 
 std::string systemLines() {
-    const auto& facts = device::facts();
-    return fmt::format("\nDevice Model: {}\nDevice OS: {}", facts.model, facts.operating_system);
+    return fmt::format("\nDevice Model: {}\nDevice OS: {}", device::model(),
+                       device::operatingSystem());
 }
 
 std::string hardwareLines() {
-    const auto& facts = device::facts();
-    return fmt::format("\nGraphics Device Name: {}\nGraphics Memory Size: {}\nSystem Memory Size: {}",
-                       facts.graphics_device, facts.graphics_memory, facts.system_memory);
+    return fmt::format(
+        "\nGraphics Device Name: {}\nGraphics Memory Size: {}\nSystem Memory Size: {}",
+        device::display().graphics_name, device::display().graphics_memory_mb,
+        device::systemMemoryMb());
 }
 
 /// An error can come before the trip record exists.
@@ -58,8 +60,9 @@ std::string playerLines() {
 
 void FeatureManager::SendEmail(const std::string& error) {
     log::error("{}", error);
-    const std::string device_state = fmt::format("{}\nScreen Resoution: {}{}{}", versionLine(),
-                                                 device::facts().resolution, systemLines(), hardwareLines());
+    const std::string device_state =
+        fmt::format("{}\nScreen Resoution: {}{}{}", versionLine(), device::resolution(),
+                    systemLines(), hardwareLines());
     openMail("Exception in Velmora",
              fmt::format("{1}{0}Exception: {2}{0}Player Setting Info: {0}Game Setting Info: {3}{4}",
                          kGap, device_state, error, tripLines(), playerLines()));
@@ -69,9 +72,10 @@ void FeatureManager::SendEmail(Mail kind) {
     if (kind == Mail::issue) {
         openMail("Reporting Issue in Velmora",
                  fmt::format("{}{}{}\nProcessor Type: {}{}", versionLine(), systemLines(),
-                             hardwareLines(), device::facts().processor, kGap));
+                             hardwareLines(), device::processor(), kGap));
     } else {
-        openMail("Suggestions for Velmora", fmt::format("{}{}{}", versionLine(), systemLines(), kGap));
+        openMail("Suggestions for Velmora",
+                 fmt::format("{}{}{}", versionLine(), systemLines(), kGap));
     }
 }
 

@@ -39,7 +39,7 @@ void DynamicLoad::openDrive() {
     PlayerData::SerializedPlayerData();
     Initialize();
     driveOpening();
-    loadingDescription->setText(kTips.at(random::range(0, static_cast<int>(kTips.size()))));
+    loadingDescription->text = kTips.at(random::range(0, static_cast<int>(kTips.size())));
     startRoutine(LoadRoutine(kDriveScene));
 }
 
@@ -53,7 +53,7 @@ Routine DynamicLoad::LoadRoutine(int scene) {
 
 void DynamicLoad::Initialize() {
     showProgress(0);
-    loadingDescription->setText("");
+    loadingDescription->text = "";
     container->setActive(true);
 }
 
@@ -66,12 +66,12 @@ bool DynamicLoad::isShowing() const {
 }
 
 void DynamicLoad::showStatus(std::string_view key) {
-    loadingDescription->setText(LocalizationManager::GetLocalizedValue(key));
+    loadingDescription->text = LocalizationManager::GetLocalizedValue(key);
 }
 
 void DynamicLoad::showProgress(int percent) {
-    progressBar->fill = static_cast<float>(percent) / 100;
-    progressPercent->setText(fmt::format("{}%", percent));
+    progressBar->fill_amount = static_cast<float>(percent) / 100;
+    progressPercent->text = fmt::format("{}%", percent);
 }
 
 }  // namespace velmora

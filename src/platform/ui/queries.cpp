@@ -15,7 +15,7 @@ std::vector<Ref<Object>> shownObjects() {
     std::vector<Ref<Object>> objects;
     for (const Placement& placement : placeAllShown()) {
         // Grown, since a text that was left no room at all is still meant to be seen.
-        if (!placement.area.grown(1).intersection(placement.clip.grown(-1)).empty()) {
+        if (!placement.area.grown(0.1f).intersection(placement.clip.grown(-1)).empty()) {
             objects.emplace_back(placement.widget->object());
         }
     }

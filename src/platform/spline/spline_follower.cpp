@@ -32,11 +32,14 @@ void SplineFollower::advanceAll() {
     const float delta = timing::delta();
     for (SplineFollower* follower : Roster<SplineFollower>::all()) {
         follower->position += (follower->backward ? -delta : delta) * std::abs(follower->speed);
+        follower->overrun = 0;
         if (follower->placed ==
             Placement{follower->spline, follower->position, follower->backward}) {
             continue;
         }
+        const double wanted = follower->position;
         log::guarded(follower->name(), [follower] { follower->refresh(); });
+        follower->overrun = std::abs(wanted - follower->position);
     }
 }
 

@@ -21,6 +21,9 @@ public:
 
     VELMORA_FIELDS(SplineFollower, spline, position, speed, backward);
 
+    /// How far this frame's step would have led beyond the spline's end.
+    double overrun = 0;
+
     /// Places the object at `position` without advancing it.
     void refresh();
 

@@ -1,0 +1,112 @@
+#include "network/computer/ai_train_assistant.h"
+
+#include <utility>
+
+#include "core/app/main_controller.h"
+#include "core/route_map/route_info.h"
+#include "driving/game.h"
+#include "network/assembly/train_manager.h"
+#include "network/computer/ai_train_manager.h"
+#include "network/paths/train_path_finder.h"
+#include "network/signals/signal_controller.h"
+#include "network/stations/platform_controller.h"
+#include "network/track/track_change_tech_controller.h"
+#include "network/track/track_item.h"
+#include "network/track/track_manager.h"
+#include "network/trains/train_controller.h"
+#include "platform/scene/object.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kShortestStop = 1;
+constexpr float kRetryInterval = 1;
+constexpr float kDepartureCheckInterval = 0.1f;
+
+}  // namespace
+
+void AITrainAssistant::Init(PlatformController& platform, Itinerary stops) {
+    trainController = object().component<TrainController>();
+    aitrainmanager = object().component<AITrainManager>();
+    currentPlatform = platform;
+    stopInfos = std::move(stops);
+    assignTarget();
+    startRoutine(DepartStateHandler());
+}
+
+void AITrainAssistant::reachedStation() {
+    stationState = StationState::reached_station;
+    currentPlatform = trainController->pathFinder->getNextStationItem()->platform();
+    stopInfos.pop_front();
+    startRoutine(ReRouteNew());
+}
+
+Routine AITrainAssistant::ReRouteNew() {
+    co_await nextFrame();
+    do {
+        co_await seconds(kShortestStop);
+        if (stopInfos.empty()) {
+            stopInfos = planItinerary(currentPlatform->station_id,
+                                      opposite(trainController->mapDirection.leave_Direction));
+        }
+    } while (stopInfos.empty());
+
+    stationState = StationState::no_deadlock;
+    while (!prepareLeg()) co_await seconds(kRetryInterval);
+    co_await nextFrame();
+    TrackChangeTechController::trackManager->refreshAllTrains();
+    co_await DepartStateHandler();
+}
+
+bool AITrainAssistant::prepareLeg() {
+    TrackManager& network = *TrackChangeTechController::trackManager;
+    const Ref<TrackItem> departure = network.getStation(
+        currentPlatform->station_id, stopInfos.front(), currentPlatform->platform_id);
+    if (!departure) return false;
+
+    currentPlatform = departure->platform();
+    assignTarget();
+    if (trainController->direction != currentPlatform->direction) {
+        Game::trainManager->SwappingTrainOnepoint(*trainController);
+    }
+    aitrainmanager->clearLookAhead();
+    network.unsubscribeAll(*trainController);
+    return true;
+}
+
+void AITrainAssistant::assignTarget() {
+    trainController->target_station = stopInfos.front();
+    trainController->mapDirection =
+        MainController::routeInfo->getMapDirection(currentPlatform->station_id, stopInfos.front());
+    stationState = StationState::target_assigned;
+}
+
+void AITrainAssistant::turnBack() {
+    Itinerary back = lineFrom(currentPlatform->station_id,
+                              opposite(trainController->mapDirection.leave_Direction));
+    if (back.empty()) return;
+    std::swap(stopInfos, back);
+    if (!prepareLeg()) std::swap(stopInfos, back);
+}
+
+Routine AITrainAssistant::DepartStateHandler() {
+    const Ref<TrainPathFinder> finder = trainController->pathFinder;
+    while (!finder->selected_path) {
+        // Two full stations whose trains all want the other one would wait for ever.
+        if (finder->isGridlocked()) turnBack();
+        co_await seconds(kDepartureCheckInterval);
+    }
+    stationState = StationState::path_found;
+    while (!signalIsClear()) co_await seconds(kDepartureCheckInterval);
+    stationState = StationState::signal_free;
+    co_await nextFrame();
+    aitrainmanager->ReadyToDepart();
+    stationState = StationState::cruising;
+}
+
+bool AITrainAssistant::signalIsClear() const {
+    const Ref<TrackItem> signal = trainController->pathFinder->getNextSignalItem();
+    return signal && signal->signal()->state() != SignalState::Red;
+}
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include "network/signals/changing_signal.h"
+
+#include <array>
+
+#include "network/signals/signal_controller.h"
+#include "platform/assets/component_type.h"
+#include "platform/base/random.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/object.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kMinLightUpDelay = 0.1f;
+constexpr float kMaxLightUpDelay = 2.5f;
+/// By `SignalState`.
+constexpr std::array kLampColors{Color::hex(0xFF2A1E), Color::hex(0xFFB400), Color::hex(0x1EF08C)};
+constexpr float kLampHalo = 0.3f;
+
+constexpr float kBlinkInterval = 0.5f;
+constexpr Color kBlinkDark = Color::hex(0x858585);
+constexpr Color kBlinkBright = Color::hex(0xFFFFFF);
+
+}  // namespace
+
+VELMORA_COMPONENT(ChangingSignal);
+VELMORA_COMPONENT(RedLight);
+
+void ChangingSignal::Start() {
+    signal = object().findChild("SignalRed")->component<MeshRenderer>();
+    signalitem->component<SignalController>()->signalStateChangedEvent.add(
+        this, &ChangingSignal::changeSignal);
+    startRoutine(lightUp());
+}
+
+Routine ChangingSignal::lightUp() {
+    co_await seconds(random::range(kMinLightUpDelay, kMaxLightUpDelay));
+    changeSignal(SignalState::Red);
+}
+
+void ChangingSignal::changeSignal(SignalState aspect) {
+    Material lamp;
+    lamp.color = kLampColors.at(static_cast<std::size_t>(aspect));
+    lamp.unlit = true;
+    lamp.halo = kLampHalo;
+    signal->material = lamp;
+}
+
+void RedLight::Start() {
+    startRoutine(blink());
+}
+
+Routine RedLight::blink() {
+    const Ref<MeshRenderer> lamp = object().component<MeshRenderer>();
+    for (bool dark = true;; dark = !dark) {
+        lamp->material.color = dark ? kBlinkDark : kBlinkBright;
+        co_await seconds(kBlinkInterval);
+    }
+}
+
+}  // namespace velmora

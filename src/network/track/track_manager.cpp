@@ -1,0 +1,91 @@
+#include "network/track/track_manager.h"
+
+#include <algorithm>
+
+#include "network/computer/ai_train_manager.h"
+#include "network/paths/train_path_finder.h"
+#include "network/track/track_item.h"
+#include "network/track/track_type.h"
+#include "network/trains/train_controller.h"
+#include "platform/base/log.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/object.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kPlanningSpacing = 0.3f;
+constexpr float kProximityInterval = 2;
+constexpr float kActiveRange = 350;
+
+}  // namespace
+
+void TrackManager::Start() {
+    startRoutine(watchProximity());
+}
+
+Ref<TrackType> TrackManager::trackOf(Ref<Spline> spline) const {
+    const auto found = std::ranges::find_if(
+        tracks, [&](const Ref<TrackType>& track) { return track->track == spline; });
+    return found == tracks.end() ? nullptr : *found;
+}
+
+void TrackManager::AddTrackItem(TrackItem& item) {
+    if (const auto track = trackOf(item.connected_track)) track->sortAndInsertTrackItems(item);
+}
+
+void TrackManager::removeTrackItem(TrackItem& item, Ref<TrackItem> item_crossed) {
+    const Ref<TrackType> track = trackOf(item.connected_track);
+    if (track && !track->removeItem(item) && item_crossed) {
+        log::error("Item tried to cross:{}", item_crossed->name());
+    }
+}
+
+void TrackManager::AddTrain(TrainController& train) {
+    train_list.emplace_back(train);
+}
+
+void TrackManager::unsubscribeAll(TrainController& train) {
+    for (const Ref<TrackType>& track : tracks) {
+        for (const Ref<TrackItem>& item : track->items()) item->removeSubscription(train.item);
+    }
+    train.pathFinder->setNextSignalToRed(false);
+    train.pathFinder->forgetPath();
+    refreshAllTrains();
+}
+
+void TrackManager::refreshAllTrains() {
+    if (!refresh.running()) refresh = startRoutine(refreshTrains());
+}
+
+Routine TrackManager::refreshTrains() {
+    co_await nextFrame();
+    co_await nextFrame();
+    // By index, as trains may join while the pass waits.
+    for (std::size_t i = 0; i < train_list.size(); ++i) {
+        log::guarded("refreshing a path", [&] { train_list[i]->pathFinder->refreshPath(); });
+        co_await nextFrame();
+    }
+    co_await nextFrame();
+    for (std::size_t i = 0; i < train_list.size(); ++i) {
+        train_list[i]->pathFinder->planInPass();
+        co_await seconds(kPlanningSpacing);
+    }
+}
+
+Routine TrackManager::watchProximity() {
+    for (;;) {
+        co_await seconds(kProximityInterval);
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) continue;
+        for (const Ref<TrainController>& train : train_list) {
+            const auto driver = train->object().component<AITrainManager>();
+            if (!driver) continue;
+            const float distance =
+                glm::distance(train->object().position(), camera->object().position());
+            if (distance != kActiveRange) driver->soundActiveFunc(distance < kActiveRange);
+        }
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#include "network/trains/compartment_controller.h"
+
+#include <cmath>
+
+#include "network/paths/train_path_finder.h"
+#include "network/track/track_item.h"
+#include "network/trains/train_controller.h"
+
+namespace velmora {
+
+void CompartmentController::MyUpdate(float speed) {
+    Drive(speed, std::abs(speed));
+}
+
+void CompartmentController::passed(TrackItem& fixed) {
+    if (!fixed.is(TrackItemType::trackchange) || !isLast()) return;
+    if (trainController->isReverse) {
+        trainController->reversedOverPoints();
+    } else {
+        trainController->pathFinder->track_item_crossed(fixed, true);
+    }
+}
+
+void CompartmentController::leftConnectingTrack(ConnectingTrack& /*left*/, TrackItem& exit) {
+    if (isLast()) trainController->pathFinder->track_item_crossed(exit, true);
+}
+
+bool CompartmentController::isLast() const {
+    return trainController->cars.back().get() == this;
+}
+
+}  // namespace velmora

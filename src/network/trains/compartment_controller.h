@@ -1,0 +1,30 @@
+#pragma once
+
+#include "network/trains/train_point.h"
+
+namespace velmora {
+
+/// The rear coupling point of one car. It follows the tracks on its own, at the head's speed; the
+/// last one of a train releases the points behind it.
+class CompartmentController : public TrainPoint {
+public:
+    CompartmentController(Ref<TrainController> head, float car_length)
+        : trainController(head), gap(car_length) {}
+
+    const Ref<TrainController> trainController;
+    /// The distance along the track to the point before it.
+    const float gap;
+
+    Ref<TrainController> train() override { return trainController; }
+    /// Called by the head, once a frame.
+    void MyUpdate(float speed);
+
+protected:
+    void passed(TrackItem& fixed) override;
+    void leftConnectingTrack(ConnectingTrack& left, TrackItem& exit) override;
+
+private:
+    bool isLast() const;
+};
+
+}  // namespace velmora

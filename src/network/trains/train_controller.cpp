@@ -1,0 +1,113 @@
+#include "network/trains/train_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "network/paths/train_path_finder.h"
+#include "network/track/connecting_track.h"
+#include "network/track/track_change_tech_controller.h"
+#include "network/track/track_item.h"
+#include "network/track/track_manager.h"
+#include "network/trains/compartment_controller.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
+#include "platform/spline/spline_follower.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kSpacingTolerance = 0.001;
+
+}  // namespace
+
+void TrainController::Awake() {
+    TrainPoint::Awake();
+    pathFinder = object().add<TrainPathFinder>(*this);
+}
+
+void TrainController::Start() {
+    TrackChangeTechController::trackManager->AddTrain(*this);
+}
+
+void TrainController::MyUpdate() {
+    log::guarded("Exception in Train Controller", [this] {
+        const bool held_at_track_end = !is_connecting_spline && mysplinewalkerdistance->overrun > 0;
+        if (held_at_track_end) ReassigningPosition();
+        Drive(current_speed, current_speed);
+        detectNextTrackItems();
+        for (const Ref<CompartmentController>& car : cars) car->MyUpdate(current_speed);
+    });
+}
+
+void TrainController::detectNextTrackItems() {
+    if (nextTrackItem == looked_ahead_from) return;
+    looked_ahead_from = nextTrackItem;
+    track_item = {};
+    for (Ref<TrackItem> ahead = nextTrackItem; ahead; ahead = ahead->nextFixedItem(direction)) {
+        Ref<TrackItem>& slot = track_item.at(slotOf(ahead->trackItemType));
+        if (!slot) slot = ahead;
+    }
+}
+
+void TrainController::passed(TrackItem& fixed) {
+    if (fixed.is(TrackItemType::trackchange)) {
+        reportPoints(fixed);
+        return;
+    }
+    if (fixed.is(TrackItemType::Signal)) trainSignalCrossed(fixed);
+    pathFinder->track_item_crossed(fixed, false);
+}
+
+void TrainController::leftConnectingTrack(ConnectingTrack& left, TrackItem& exit) {
+    current_speed = std::abs(current_speed) * signOf(direction);
+    const bool was_set = left.isSetAt(left.endOf(exit));
+    reportPoints(exit);
+    if (!was_set) trainDerail();
+}
+
+void TrainController::reportPoints(TrackItem& points) {
+    // Whichever point of the train comes last releases them.
+    if (isReverse || cars.empty()) {
+        pathFinder->track_item_crossed(points, false);
+    } else {
+        pathFinder->itemCrossed(points);
+    }
+}
+
+void TrainController::reverseTrain() {
+    isReverse = !isReverse;
+    swapDirection();
+    for (const Ref<CompartmentController>& car : cars) car->swapDirection();
+    FlushNextTrackItems();
+}
+
+void TrainController::FlushNextTrackItems() {
+    track_item = {};
+    looked_ahead_from = {};
+}
+
+bool TrainController::checkIfConnectingSpline() const {
+    return is_connecting_spline ||
+           std::ranges::any_of(cars, [](const auto& car) { return car->is_connecting_spline; });
+}
+
+void TrainController::ReassigningPosition() {
+    const TrainPoint* ahead = this;
+    for (const Ref<CompartmentController>& car : cars) {
+        if (car->current_track == ahead->current_track) {
+            const float facing = signOf(ahead->travelDirection()) * (isReverse ? -1.0f : 1.0f);
+            const double wanted = ahead->mysplinewalkerdistance->position - facing * car->gap;
+            const double drift = std::abs(car->mysplinewalkerdistance->position - wanted);
+            if (drift > kSpacingTolerance) car->placeAt(wanted);
+        }
+        ahead = car.get();
+    }
+}
+
+float TrainController::length() const {
+    float total = 0;
+    for (const Ref<CompartmentController>& car : cars) total += car->gap;
+    return total;
+}
+
+}  // namespace velmora

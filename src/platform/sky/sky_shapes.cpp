@@ -65,7 +65,7 @@ Pixel cloudPixel(Vec2 point, const std::vector<Puff>& puffs, int seed) {
     return toPixel({0.5f + 0.5f * facing.x, light, 0, opacity});
 }
 
-Sprite facingEye(Vec3 center, Vec2 half_size, Vec4 color) {
+Billboard facingEye(Vec3 center, Vec2 half_size, Vec4 color) {
     const Quat facing = lookRotation(center);
     return {center, facing * kRight * half_size.x, facing * kUp * half_size.y, color};
 }
@@ -115,13 +115,13 @@ Picture paintCloudShapes() {
     return shapes;
 }
 
-std::vector<Sprite> placeClouds(float drift, Vec3 light_direction) {
+std::vector<Billboard> placeClouds(float drift, Vec3 light_direction) {
     // The clouds float in a square at height 1, and come round again when they drift out of it.
     constexpr int kClouds = 84;
     constexpr float kFieldRadius = 11;
     constexpr Vec2 kWind{0.25f, 0.1f};
     Scatter scatter(5);
-    std::vector<Sprite> clouds;
+    std::vector<Billboard> clouds;
     for (int i = 0; i < kClouds; ++i) {
         const Vec3 start = scatter.inCube() * kFieldRadius;
         const float width = scatter.between(0.35f, 0.95f);
@@ -132,22 +132,22 @@ std::vector<Sprite> placeClouds(float drift, Vec3 light_direction) {
         const float opacity =
             inverseLerp(1, 1.8f, range) * inverseLerp(kFieldRadius, kFieldRadius * 0.8f, range);
         if (opacity == 0) continue;
-        Sprite cloud = facingEye({spot.x, 1 + half_size.y * 0.5f, spot.y}, half_size, {});
+        Billboard cloud = facingEye({spot.x, 1 + half_size.y * 0.5f, spot.y}, half_size, {});
         cloud.color = {glm::dot(glm::normalize(cloud.right), light_direction),
                        0.6f * range / kFieldRadius,
                        (static_cast<float>(i % kCloudShapes) + 0.5f) / kCloudShapes, opacity};
         clouds.push_back(cloud);
     }
-    std::ranges::sort(clouds, {}, [](const Sprite& cloud) { return glm::length(cloud.center); });
+    std::ranges::sort(clouds, {}, [](const Billboard& cloud) { return glm::length(cloud.center); });
     return clouds;
 }
 
-std::vector<Sprite> placeStars(float pixel_size, float brightness) {
+std::vector<Billboard> placeStars(float pixel_size, float brightness) {
     constexpr int kStars = 900;
     constexpr Vec3 kBlueStar{0.75f, 0.85f, 1};
     constexpr Vec3 kWarmStar{1, 0.92f, 0.8f};
     Scatter scatter(9);
-    std::vector<Sprite> stars;
+    std::vector<Billboard> stars;
     for (int i = 0; i < kStars; ++i) {
         const float height = scatter.between(0.04f, 0.99f);
         const Vec3 direction =
@@ -160,7 +160,7 @@ std::vector<Sprite> placeStars(float pixel_size, float brightness) {
     return stars;
 }
 
-Sprite placeMoon(Vec3 direction, float brightness) {
+Billboard placeMoon(Vec3 direction, float brightness) {
     constexpr float kHaloRadius = 0.13f;
     return facingEye(direction, Vec2(kHaloRadius), Vec4(0.9f, 0.9f, 0.82f, 0) * brightness);
 }

@@ -24,11 +24,11 @@ std::vector<HillVertex> shapeHills();
 /// light it gets from above.
 Picture paintCloudShapes();
 
-/// The clouds of a fair day, nearest first. A sprite's colour holds the side that the light is on,
+/// The clouds of a fair day, nearest first. A billboard's colour holds the side that the light is on,
 /// the haze, the middle of its shape in the picture, and the opacity.
-std::vector<Sprite> placeClouds(float drift, Vec3 light_direction);
+std::vector<Billboard> placeClouds(float drift, Vec3 light_direction);
 
-std::vector<Sprite> placeStars(float pixel_size, float brightness);
-Sprite placeMoon(Vec3 direction, float brightness);
+std::vector<Billboard> placeStars(float pixel_size, float brightness);
+Billboard placeMoon(Vec3 direction, float brightness);
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora::gl {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : extent(size), sample_count(samples) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : extent(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, id());
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());

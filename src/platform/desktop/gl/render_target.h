@@ -12,14 +12,12 @@ public:
 
     GLuint id() const { return framebuffer.id(); }
     glm::ivec2 size() const { return extent; }
-    int samples() const { return sample_count; }
 
     /// Copies the colour to a framebuffer of the same size, and leaves that one bound.
     void copyTo(GLuint destination) const;
 
 private:
     glm::ivec2 extent;
-    int sample_count;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer framebuffer;

@@ -63,10 +63,10 @@ unsigned featuresOf(const MeshBatch& batch, const SceneView& view) {
     if (material.texture) features |= kTexture;
     if (material.blend != Blend::Opaque) features |= kBlended;
     if (material.unlit) return features;
-    if (material.grain > 0 && batch.distance < view.grain_reach) features |= kGrain;
+    if (material.grain > 0 && batch.distance() < view.grain_reach) features |= kGrain;
     if (material.gloss > 0) features |= kGloss;
     if (material.indoors()) return features;
-    if (view.shadows && batch.distance < view.shadows->reach) {
+    if (view.shadows && batch.distance() < view.shadows->reach) {
         features |=
             view.shadows->map_side >= kSoftShadowMapSide ? kShadows | kSoftShadows : kShadows;
     }

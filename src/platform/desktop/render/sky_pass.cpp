@@ -40,13 +40,13 @@ void prepare(SceneProgram& program, const SceneView& view) {
 
 }  // namespace
 
-SkyPass::SkyPass(SpritePass& sprites, DrawStatistics& statistics)
-    : sprites(sprites),
+SkyPass::SkyPass(BillboardPass& billboards, DrawStatistics& statistics)
+    : billboards(billboards),
       statistics(statistics),
       hill_program(kHillVertex, kHillFragment, kDeclarations),
-      cloud_program(SpritePass::kVertexShader, kCloudFragment, kDeclarations),
-      star_program(SpritePass::kVertexShader, kStarFragment, kDeclarations),
-      moon_program(SpritePass::kVertexShader, kStarFragment, declaring("MOON")),
+      cloud_program(BillboardPass::kVertexShader, kCloudFragment, kDeclarations),
+      star_program(BillboardPass::kVertexShader, kStarFragment, kDeclarations),
+      moon_program(BillboardPass::kVertexShader, kStarFragment, declaring("MOON")),
       clear_program(kDomeVertex, kDomeFragment, kDeclarations),
       sheet_program(kDomeVertex, kDomeFragment, declaring("CLOUD_SHEET")),
       cloud_shapes(paintCloudShapes(), {}) {
@@ -64,7 +64,7 @@ void SkyPass::draw(const SceneView& view) {
     if (view.ambience.clear && view.sky->clouds) {
         prepare(cloud_program, view);
         cloud_shapes.bind(kMaterialUnit);
-        sprites.submit(placeClouds(view.sky->cloud_drift, view.ambience.light_direction));
+        billboards.submit(placeClouds(view.sky->cloud_drift, view.ambience.light_direction));
     }
     if (view.ambience.starlight > 0) drawNight(view);
     drawDome(view);
@@ -81,9 +81,9 @@ void SkyPass::drawHills(const SceneView& view) {
 void SkyPass::drawNight(const SceneView& view) {
     const Ambience& air = view.ambience;
     prepare(star_program, view);
-    sprites.submit(placeStars(view.viewpoint.pixelSize(), air.starlight));
+    billboards.submit(placeStars(view.viewpoint.pixelSize(), air.starlight));
     prepare(moon_program, view);
-    sprites.submit(std::array{placeMoon(air.moon_direction, air.starlight)});
+    billboards.submit(std::array{placeMoon(air.moon_direction, air.starlight)});
 }
 
 void SkyPass::drawDome(const SceneView& view) {

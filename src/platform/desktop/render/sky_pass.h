@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/render/sprite_pass.h"
+#include "platform/desktop/render/billboard_pass.h"
 
 namespace velmora {
 
@@ -8,7 +8,7 @@ namespace velmora {
 /// uncovered. Lives with the renderer from the first sky on.
 class SkyPass {
 public:
-    SkyPass(SpritePass& sprites, DrawStatistics& statistics);
+    SkyPass(BillboardPass& billboards, DrawStatistics& statistics);
 
     void draw(const SceneView& view);
 
@@ -17,7 +17,7 @@ private:
     void drawNight(const SceneView& view);
     void drawDome(const SceneView& view);
 
-    SpritePass& sprites;
+    BillboardPass& billboards;
     DrawStatistics& statistics;
     SceneProgram hill_program;
     SceneProgram cloud_program;

@@ -44,7 +44,7 @@ void main() {
 }
 )";
 
-/// A sprite's colour holds the side that the sun is on, the haze, the shape and the opacity.
+/// A billboard's colour holds the side that the sun is on, the haze, the shape and the opacity.
 inline constexpr const char* kCloudFragment = R"(
 uniform sampler2D u_texture;
 in vec3 v_offset;

@@ -68,7 +68,7 @@ void Precipitation::show(SceneView& view) const {
         const Vec3 across = glm::normalize(glm::cross(streak, center)) * radius;
         const Vec3 along = glm::cross(center, across) / distance;
         const float fade = inverseLerp(kHalfBox.x, kHalfBox.x * 0.8f, distance);
-        view.sprites.push_back(
+        view.billboards.push_back(
             {center, across, streak + along, color * fade * std::sqrt(fall.radius / radius)});
     }
 }

@@ -17,7 +17,7 @@ float SceneView::visibilityAt(float distance) const {
 }
 
 void SceneView::addDisc(Vec3 center, float radius, Vec4 color) {
-    sprites.push_back({center, viewpoint.rotation * kRight * radius,
+    billboards.push_back({center, viewpoint.rotation * kRight * radius,
                        viewpoint.rotation * kUp * radius,
                        color * visibilityAt(glm::length(center))});
 }

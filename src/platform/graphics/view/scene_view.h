@@ -16,19 +16,22 @@ struct MeshBatch {
         /// The upper three rows of the transform.
         std::array<Vec4, 3> rows;
         Pixel tint;
+        float distance;
     };
 
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     bool mirrored = false;
+    /// In drawing order, and never empty.
     std::vector<Instance> instances;
     Bounds bounds;
     /// From the eye to the nearest copy.
-    float distance = std::numeric_limits<float>::max();
+    float distance() const {
+ return std::min(instances.front().distance, instances.back().distance); }
 };
 
 /// A soft round patch, drawn over the meshes.
-struct Sprite {
+struct Billboard {
     Vec3 center;
     /// From the centre to two neighbouring sides.
     Vec3 right, up;
@@ -87,7 +90,7 @@ struct SceneView {
     std::vector<MeshBatch> opaque;
     /// Far to near.
     std::vector<MeshBatch> blended;
-    std::vector<Sprite> sprites;
+    std::vector<Billboard> billboards;
     /// Nearest first.
     std::vector<LocalLight> lights;
     std::vector<LampPool> lamp_pools;
@@ -98,7 +101,7 @@ struct SceneView {
 
     /// The share of a thing at this distance that shows through the haze.
     float visibilityAt(float distance) const;
-    /// Adds a round sprite that faces the eye and fades with the haze.
+    /// Adds a round billboard that faces the eye and fades with the haze.
     void addDisc(Vec3 center, float radius, Vec4 color);
     /// Adds the glare round a lamp, which stays a few pixels wide however far it is.
     void addHalo(Vec3 center, float radius, Vec3 color);

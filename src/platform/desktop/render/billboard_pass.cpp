@@ -1,4 +1,4 @@
-#include "platform/desktop/render/sprite_pass.h"
+#include "platform/desktop/render/billboard_pass.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +25,7 @@ void main() {
 
 }  // namespace
 
-const char* const SpritePass::kVertexShader = R"(
+const char* const BillboardPass::kVertexShader = R"(
 layout(location = 0) in vec4 a_offset;
 layout(location = 1) in vec2 a_corner;
 layout(location = 2) in vec4 a_color;
@@ -44,7 +44,7 @@ void main() {
 }
 )";
 
-SpritePass::SpritePass(DrawStatistics& statistics)
+BillboardPass::BillboardPass(DrawStatistics& statistics)
     : statistics(statistics), program(kVertexShader, kFragmentShader) {
     layout.bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
@@ -53,19 +53,19 @@ SpritePass::SpritePass(DrawStatistics& statistics)
     gl::attribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void SpritePass::draw(std::span<const Sprite> sprites) {
+void BillboardPass::draw(std::span<const Billboard> billboards) {
     program.use();
-    submit(sprites);
+    submit(billboards);
 }
 
-void SpritePass::submit(std::span<const Sprite> sprites) {
-    if (sprites.empty()) return;
+void BillboardPass::submit(std::span<const Billboard> billboards) {
+    if (billboards.empty()) return;
     std::vector<Vertex> corners;
-    corners.reserve(sprites.size() * kCorners.size());
-    for (const Sprite& sprite : sprites) {
+    corners.reserve(billboards.size() * kCorners.size());
+    for (const Billboard& billboard : billboards) {
         for (const Vec2 corner : kCorners) {
-            corners.push_back({sprite.center + sprite.right * corner.x + sprite.up * corner.y,
-                               corner, sprite.color});
+            corners.push_back({billboard.center + billboard.right * corner.x + billboard.up * corner.y,
+                               corner, billboard.color});
         }
     }
     layout.bind();

@@ -5,18 +5,18 @@
 
 namespace velmora {
 
-/// Draws a list of sprites in one call. Lives with the renderer.
-class SpritePass {
+/// Draws a list of billboards in one call. Lives with the renderer.
+class BillboardPass {
 public:
-    /// Gives a shader `v_corner`, from -1 to 1 across the sprite, and `v_color`.
+    /// Gives a shader `v_corner`, from -1 to 1 across the billboard, and `v_color`.
     static const char* const kVertexShader;
 
-    explicit SpritePass(DrawStatistics& statistics);
+    explicit BillboardPass(DrawStatistics& statistics);
 
     /// As soft round patches.
-    void draw(std::span<const Sprite> sprites);
+    void draw(std::span<const Billboard> billboards);
     /// With the program in use.
-    void submit(std::span<const Sprite> sprites);
+    void submit(std::span<const Billboard> billboards);
 
 private:
     DrawStatistics& statistics;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/graphics/view/scene_view.h"
+
+namespace velmora {
+
+class MeshRenderer;
+class Object;
+
+/// Where the object is, without the rounding that grows with the distance from the origin.
+glm::dvec3 precisePosition(const Object& object);
+
+/// Gathers the copies that lie inside one frustum into batches, for one frame.
+class Batcher {
+public:
+    /// `view_projection` takes offsets from the viewpoint's eye.
+    Batcher(const Viewpoint& viewpoint, const Mat4& view_projection);
+
+    void add(const MeshRenderer& renderer);
+    /// Near to far.
+    std::vector<MeshBatch> finish() &&;
+
+private:
+    MeshBatch& batchFor(const Mesh& mesh, const Material& material, bool mirrored);
+    void addCopy(const MeshRenderer& renderer, const Mat4& transform, const Bounds& bounds,
+                 Color tint);
+    bool shows(const Bounds& bounds) const;
+
+    const Viewpoint& viewpoint;
+    Frustum frustum;
+    float detail_reach;
+    std::vector<MeshBatch> batches;
+    std::unordered_multimap<const Mesh*, std::size_t> batches_of_mesh;
+};
+
+}  // namespace velmora

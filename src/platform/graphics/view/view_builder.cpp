@@ -1,0 +1,163 @@
+#include "platform/graphics/view/view_builder.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/effects/particle_system.h"
+#include "platform/graphics/effects/precipitation.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/quality.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/view/batching.h"
+#include "platform/scene/object.h"
+#include "platform/scene/timing.h"
+#include "platform/sky/sky.h"
+
+namespace velmora {
+namespace {
+
+/// Under a weaker sun shadows could not be made out.
+constexpr float kWeakestShadowLight = 0.15f;
+/// Street lamps come on between these degrees of darkness.
+constexpr float kLampsBegin = 0.3f;
+constexpr float kLampsFull = 0.9f;
+
+void addLocalLight(SceneView& view, const Light& light, Vec3 color) {
+    constexpr float kAllRound = -2;
+    const Vec3 position = view.viewpoint.offsetOf(light.object().position());
+    if (light.range <= 0 || glm::length(position) > view.viewpoint.far_clip) return;
+    const bool spot = light.kind == Light::Kind::Spot;
+    view.lights.push_back({position, light.range, light.object().forward(),
+                           spot ? std::cos(glm::radians(light.spot_angle / 2)) : kAllRound, color});
+}
+
+void addLights(SceneView& view) {
+    Ambience& air = view.ambience;
+    for (const Light* light : Roster<Light>::all()) {
+        const Vec3 color = light->color.rgb() * std::max(light->intensity, 0.0f);
+        if (light->kind == Light::Kind::Sun && view.sky) {
+            air.addFlash(color);
+        } else if (light->kind == Light::Kind::Sun) {
+            air.light_direction = -light->object().forward();
+            air.direct_light = color;
+        } else if (light->kind == Light::Kind::Ambient) {
+            air.sky_light = view.sky ? air.sky_light + color : color;
+            air.ground_light = view.sky ? air.ground_light + color : color;
+        } else {
+            addLocalLight(view, *light, color);
+        }
+    }
+    std::ranges::sort(view.lights, {},
+                      [](const LocalLight& light) { return glm::length(light.position); });
+}
+
+void addLamps(SceneView& view) {
+    const float strength = inverseLerp(kLampsBegin, kLampsFull, view.ambience.darkness);
+    if (strength == 0) return;
+    for (const Lamps* lamps : Roster<Lamps>::all()) {
+        for (const Vec3 local : lamps->positions) {
+            const Vec3 position = lamps->object().toWorld(local);
+            const Vec3 offset = view.viewpoint.offsetOf(position);
+            if (glm::length(offset) > view.viewpoint.far_clip) continue;
+            view.lamp_pools.push_back({position, lamps->pool_radius, lamps->color.rgb() * strength});
+            view.addHalo(offset, lamps->halo, lamps->color.rgb() * std::sqrt(strength));
+        }
+    }
+}
+
+void addHalos(SceneView& view, const MeshBatch& batch) {
+    const Material& material = *batch.material;
+    const Vec3 light = material.emissionAt(view.ambience.darkness) +
+                       (material.unlit ? material.color.rgb() : Vec3(0));
+    if (light == Vec3(0)) return;
+    const Vec4 middle(batch.mesh->bounds().center(), 1);
+    for (const MeshBatch::Instance& copy : batch.instances) {
+        const Vec3 center(glm::dot(copy.rows[0], middle), glm::dot(copy.rows[1], middle),
+                          glm::dot(copy.rows[2], middle));
+        view.addHalo(center, material.halo, light);
+    }
+}
+
+void addMeshes(SceneView& view, int layer) {
+    Batcher batcher(view.viewpoint, view.viewpoint.viewProjection());
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
+        if (renderer->layer == layer) batcher.add(*renderer);
+    }
+    for (MeshBatch& batch : std::move(batcher).finish()) {
+        if (batch.material->halo > 0) addHalos(view, batch);
+        const bool opaque = batch.material->blend == Blend::Opaque;
+        if (!opaque) std::ranges::reverse(batch.instances);
+        (opaque ? view.opaque : view.blended).push_back(std::move(batch));
+    }
+    std::ranges::reverse(view.blended);
+}
+
+/// A square of the sun's view that lies mostly ahead of the eye.
+ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
+    constexpr float kHalfDepth = 120;
+    const float radius = preset.shadow_reach * 0.55f;
+    const float texel = 2 * radius / static_cast<float>(preset.shadow_map_side);
+    const glm::mat3 to_sun = glm::mat3_cast(glm::conjugate(lookRotation(-view.ambience.light_direction)));
+    // Moving the square by whole texels keeps the edges of shadows from crawling.
+    const glm::dvec3 eye = glm::dmat3(to_sun) * view.viewpoint.eye;
+    const glm::dvec3 wanted = eye + glm::dvec3(to_sun * (view.viewpoint.rotation * kForward) * radius * 0.7f);
+    const Vec3 center = glm::round(wanted / double{texel}) * double{texel} - eye;
+    const Mat4 box = glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius,
+                                     center.y + radius, center.z - kHalfDepth, center.z + kHalfDepth);
+    return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach};
+}
+
+void addShadows(SceneView& view, int layer) {
+    const quality::Preset& preset = quality::preset();
+    if (!quality::shadows() || preset.shadow_map_side == 0) return;
+    if (view.ambience.direct_light.r < kWeakestShadowLight) return;
+    view.shadows = frameShadows(view, preset);
+    // What stands a little beyond the reach can still throw its shadow into it.
+    Viewpoint near_view = view.viewpoint;
+    near_view.far_clip = preset.shadow_reach * 1.1f;
+    Batcher batcher(near_view, view.shadows->view_projection);
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
+        const bool solid = renderer->casts_shadow && renderer->material.blend == Blend::Opaque;
+        if (solid && renderer->layer == layer) batcher.add(*renderer);
+    }
+    view.shadows->casters = std::move(batcher).finish();
+}
+
+SceneView emptyViewOf(const Camera& camera) {
+    return {.viewpoint = {precisePosition(camera.object()), camera.object().rotation(),
+                          camera.projection(), camera.far_clip, screen::size()},
+            .grain_reach = quality::preset().grain_reach,
+            .time = timing::now()};
+}
+
+SceneView mainViewOf(const Camera& camera) {
+    SceneView view = emptyViewOf(camera);
+    view.background = camera.background;
+    if (const Ref<Sky> sky = Sky::current(); sky && !camera.orthographic) {
+        view.ambience = sky->ambience();
+        view.sky = {sky->cloudDrift(), sky->clouds != Sky::Clouds::None, sky->hill_height};
+        // The sky fills in what stays clear.
+        view.background = Color{0, 0, 0, 0};
+    }
+    addLights(view);
+    addLamps(view);
+    addMeshes(view, camera.layer);
+    addShadows(view, camera.layer);
+    for (const ParticleSystem* particles : Roster<ParticleSystem>::all()) particles->show(view);
+    for (const Precipitation* weather : Roster<Precipitation>::all()) weather->show(view);
+    return view;
+}
+
+}  // namespace
+
+std::vector<SceneView> buildSceneViews() {
+    std::vector<SceneView> views;
+    if (const Ref<Camera> camera = Camera::main()) views.push_back(mainViewOf(*camera));
+    for (const Camera* camera : Roster<Camera>::all()) {
+        if (camera->overlay) addMeshes(views.emplace_back(emptyViewOf(*camera)), camera->layer);
+    }
+    return views;
+}
+
+}  // namespace velmora

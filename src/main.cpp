@@ -4,7 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/desktop/desktop_backend.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -14,10 +14,14 @@ namespace velmora {
 namespace {
 
 constexpr int kBootScene = 0;
+constexpr int kShortestSide = 240;
+constexpr int kLongestSide = 8192;
 
 struct Options {
     std::string data;
     std::string config;
+    std::vector<int> size{1280, 720};
+    bool fullscreen = false;
     bool verbose = false;
 };
 
@@ -28,6 +32,12 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--config", options.config,
                    "Settings file (default: $XDG_CONFIG_HOME/velmora/settings.json, if present)")
         ->type_name("FILE");
+    app.add_option("--size", options.size, "Size of the window (default: 1280x720)")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(kShortestSide, kLongestSide))
+        ->option_text("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the whole display");
     app.add_flag("--verbose", options.verbose, "Log what the game does, not only what goes wrong");
 }
 
@@ -45,7 +55,7 @@ void configure(const Options& options) {
 
 void play(const Options& options) {
     configure(options);
-    HeadlessBackend backend;
+    DesktopBackend backend({options.size.at(0), options.size.at(1)}, options.fullscreen);
     Engine engine(backend);
     scenes::load(kBootScene);
     engine.run();

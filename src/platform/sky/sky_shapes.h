@@ -24,8 +24,8 @@ std::vector<HillVertex> shapeHills();
 /// light it gets from above.
 Picture paintCloudShapes();
 
-/// The clouds of a fair day, nearest first. A billboard's colour holds the side that the light is on,
-/// the haze, the middle of its shape in the picture, and the opacity.
+/// The clouds of a fair day, nearest first. A billboard's colour holds the side that the light is
+/// on, the haze, the middle of its shape in the picture, and the opacity.
 std::vector<Billboard> placeClouds(float drift, Vec3 light_direction);
 
 std::vector<Billboard> placeStars(float pixel_size, float brightness);

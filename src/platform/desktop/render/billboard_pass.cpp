@@ -64,8 +64,9 @@ void BillboardPass::submit(std::span<const Billboard> billboards) {
     corners.reserve(billboards.size() * kCorners.size());
     for (const Billboard& billboard : billboards) {
         for (const Vec2 corner : kCorners) {
-            corners.push_back({billboard.center + billboard.right * corner.x + billboard.up * corner.y,
-                               corner, billboard.color});
+            corners.push_back(
+                {billboard.center + billboard.right * corner.x + billboard.up * corner.y, corner,
+                 billboard.color});
         }
     }
     layout.bind();

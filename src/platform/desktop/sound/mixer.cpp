@@ -66,7 +66,8 @@ void Mixer::update() {
     for (const auto& [id, channel] : channels) {
         if (channel.silent_frames == 1) alSourcef(channel.source, AL_GAIN, 0);
     }
-    std::erase_if(channels, [](const auto& entry) { return entry.second.silent_frames > kFadeFrames; });
+    std::erase_if(channels,
+                  [](const auto& entry) { return entry.second.silent_frames > kFadeFrames; });
     samples.sweep();
 }
 

@@ -10,9 +10,13 @@ namespace velmora {
 
 SoundRecorder::SoundRecorder() {
     recorded.channels = 2;
-    const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                       ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
-                                       ALC_FREQUENCY,            recorded.sample_rate, 0};
+    const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_SHORT_SOFT,
+                                       ALC_FREQUENCY,
+                                       recorded.sample_rate,
+                                       0};
     mixer = std::make_unique<Mixer>(alcLoopbackOpenDeviceSOFT(nullptr), format.data());
 }
 
@@ -22,9 +26,11 @@ void SoundRecorder::recordFrame() {
     mixer->update();
     seconds_recorded += timing::realDelta();
     const std::size_t start = recorded.samples.size();
-    recorded.samples.resize(std::lround(seconds_recorded * recorded.sample_rate) * recorded.channels);
-    alcRenderSamplesSOFT(mixer->device(), recorded.samples.data() + start,
-                         static_cast<ALCsizei>(recorded.samples.size() - start) / recorded.channels);
+    recorded.samples.resize(std::lround(seconds_recorded * recorded.sample_rate) *
+                            recorded.channels);
+    alcRenderSamplesSOFT(
+        mixer->device(), recorded.samples.data() + start,
+        static_cast<ALCsizei>(recorded.samples.size() - start) / recorded.channels);
 }
 
 }  // namespace velmora

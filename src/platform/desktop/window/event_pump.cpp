@@ -40,7 +40,8 @@ void pressMouse(const Window& window, const SDL_MouseButtonEvent& event) {
 }
 
 void pressKey(const SDL_KeyboardEvent& event) {
-    const auto known = std::ranges::find(kKeys, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
+    const auto known =
+        std::ranges::find(kKeys, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
     if (event.repeat || known == kKeys.end()) return;
     (event.state == SDL_PRESSED ? feed::keyDown : feed::keyUp)(known->second);
 }
@@ -50,33 +51,27 @@ void touch(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const auto finger = static_cast<int>(event.fingerId & std::numeric_limits<int>::max());
     if (event.type == SDL_FINGERUP) return feed::touchUp(finger);
-    (event.type == SDL_FINGERDOWN ? feed::touchDown : feed::touchMove)(finger, toScreen({event.x, event.y}));
+    (event.type == SDL_FINGERDOWN ? feed::touchDown : feed::touchMove)(
+        finger, toScreen({event.x, event.y}));
 }
 
 void handle(const Window& window, const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            return application::quit();
+        case SDL_QUIT: return application::quit();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) feed::mouseLeave();
             if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) window.describeDisplay();
             return;
-        case SDL_MOUSEMOTION:
-            return moveMouse(window, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION: return moveMouse(window, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return pressMouse(window, event.button);
-        case SDL_MOUSEWHEEL:
-            return feed::wheel(event.wheel.preciseY);
+        case SDL_MOUSEBUTTONUP: return pressMouse(window, event.button);
+        case SDL_MOUSEWHEEL: return feed::wheel(event.wheel.preciseY);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return pressKey(event.key);
+        case SDL_KEYUP: return pressKey(event.key);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            return touch(event.tfinger);
-        default:
-            return;
+        case SDL_FINGERUP: return touch(event.tfinger);
+        default: return;
     }
 }
 

@@ -22,7 +22,8 @@ SDL_Window* openWindow(glm::ivec2 size, bool fullscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+    for (const auto channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -53,8 +54,8 @@ Window::Window(glm::ivec2 size, bool fullscreen)
     : window(openWindow(size, fullscreen), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) {
-        throw std::runtime_error(fmt::format(
-            "The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(window.get(), std::min(size.x, kSmallestSize.x),
                              std::min(size.y, kSmallestSize.y));

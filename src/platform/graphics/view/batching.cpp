@@ -20,7 +20,9 @@ glm::dvec3 precisePosition(const Object& object) {
 }
 
 Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection)
-    : viewpoint(viewpoint), frustum(view_projection), detail_reach(quality::preset().detail_reach) {}
+    : viewpoint(viewpoint),
+      frustum(view_projection),
+      detail_reach(quality::preset().detail_reach) {}
 
 void Batcher::add(const MeshRenderer& renderer) {
     if (renderer.bounds().empty()) return;
@@ -31,7 +33,8 @@ void Batcher::add(const MeshRenderer& renderer) {
     const Object& object = renderer.object();
     const bool near = whole.distanceTo(Vec3(0)) < kPreciseDistance;
     Mat4 transform = object.worldMatrix();
-    transform[3] = Vec4((near ? precisePosition(object) : glm::dvec3(object.position())) - viewpoint.eye, 1);
+    transform[3] =
+        Vec4((near ? precisePosition(object) : glm::dvec3(object.position())) - viewpoint.eye, 1);
     if (renderer.instances.all().empty()) addCopy(renderer, transform, whole, {});
     for (const Placements::Placement& copy : renderer.instances.all()) {
         const Mat4 placed = transform * copy.transform;
@@ -57,9 +60,11 @@ void Batcher::addCopy(const MeshRenderer& renderer, const Mat4& transform, const
     const float distance = bounds.distanceTo(Vec3(0));
     const Mesh* mesh = renderer.meshAt(distance / detail_reach);
     if (!mesh) return;
-    MeshBatch& batch = batchFor(*mesh, renderer.material, glm::determinant(glm::mat3(transform)) < 0);
+    MeshBatch& batch =
+        batchFor(*mesh, renderer.material, glm::determinant(glm::mat3(transform)) < 0);
     const Mat4 rows = glm::transpose(transform);
-    batch.instances.push_back({{rows[0], rows[1], rows[2]}, toPixel({tint.rgb(), tint.a}), distance});
+    batch.instances.push_back(
+        {{rows[0], rows[1], rows[2]}, toPixel({tint.rgb(), tint.a}), distance});
     batch.bounds.include(bounds);
 }
 

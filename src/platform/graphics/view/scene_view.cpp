@@ -18,8 +18,8 @@ float SceneView::visibilityAt(float distance) const {
 
 void SceneView::addDisc(Vec3 center, float radius, Vec4 color) {
     billboards.push_back({center, viewpoint.rotation * kRight * radius,
-                       viewpoint.rotation * kUp * radius,
-                       color * visibilityAt(glm::length(center))});
+                          viewpoint.rotation * kUp * radius,
+                          color * visibilityAt(glm::length(center))});
 }
 
 void SceneView::addHalo(Vec3 center, float radius, Vec3 color) {

@@ -27,7 +27,8 @@ struct MeshBatch {
     Bounds bounds;
     /// From the eye to the nearest copy.
     float distance() const {
- return std::min(instances.front().distance, instances.back().distance); }
+        return std::min(instances.front().distance, instances.back().distance);
+    }
 };
 
 /// A soft round patch, drawn over the meshes.

@@ -60,7 +60,8 @@ void addLamps(SceneView& view) {
             const Vec3 position = lamps->object().toWorld(local);
             const Vec3 offset = view.viewpoint.offsetOf(position);
             if (glm::length(offset) > view.viewpoint.far_clip) continue;
-            view.lamp_pools.push_back({position, lamps->pool_radius, lamps->color.rgb() * strength});
+            view.lamp_pools.push_back(
+                {position, lamps->pool_radius, lamps->color.rgb() * strength});
             view.addHalo(offset, lamps->halo, lamps->color.rgb() * std::sqrt(strength));
         }
     }
@@ -98,13 +99,16 @@ ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
     constexpr float kHalfDepth = 120;
     const float radius = preset.shadow_reach * 0.55f;
     const float texel = 2 * radius / static_cast<float>(preset.shadow_map_side);
-    const glm::mat3 to_sun = glm::mat3_cast(glm::conjugate(lookRotation(-view.ambience.light_direction)));
+    const glm::mat3 to_sun =
+        glm::mat3_cast(glm::conjugate(lookRotation(-view.ambience.light_direction)));
     // Moving the square by whole texels keeps the edges of shadows from crawling.
     const glm::dvec3 eye = glm::dmat3(to_sun) * view.viewpoint.eye;
-    const glm::dvec3 wanted = eye + glm::dvec3(to_sun * (view.viewpoint.rotation * kForward) * radius * 0.7f);
+    const glm::dvec3 wanted =
+        eye + glm::dvec3(to_sun * (view.viewpoint.rotation * kForward) * radius * 0.7f);
     const Vec3 center = glm::round(wanted / double{texel}) * double{texel} - eye;
-    const Mat4 box = glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius,
-                                     center.y + radius, center.z - kHalfDepth, center.z + kHalfDepth);
+    const Mat4 box =
+        glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
+                        center.z - kHalfDepth, center.z + kHalfDepth);
     return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach};
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "core/app/scene_index.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/desktop/desktop_backend.h"
@@ -13,7 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kBootScene = 0;
 constexpr int kShortestSide = 240;
 constexpr int kLongestSide = 8192;
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/catalogue/catalogue_jobs.h"
+
 namespace velmora {
 
 namespace {
 
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
-const std::vector<Step> kSteps{};
+const std::vector<Step> kSteps{
+    catalogueJobs,
+};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/content_error.h"
+#include "platform/base/enum_names.h"
 #include "platform/base/math.h"
 
 namespace velmora {
@@ -69,6 +70,14 @@ public:
             names += (names.empty() ? "" : ", ") + std::string(name);
         }
         fail('"' + text + "\" is none of " + names);
+    }
+
+    /// The enumerator that this entry's text names.
+    template <NamedEnum T>
+    T enumerator() const {
+        std::vector<std::pair<std::string_view, T>> table;
+        for (const T value : enumerators<T>()) table.emplace_back(nameOf(value), value);
+        return choice(table);
     }
 
     /// Catches misspelt keys, which would otherwise pass for ones left out.

@@ -1,8 +1,13 @@
 #include "content/frame/job.h"
 
 #include "content/kit/bundle.h"
+#include "core/catalogue/catalogue_paths.h"
 
 namespace velmora {
+
+std::string pathOnMirror(const std::string& server_link) {
+    return std::string(catalogue_paths::kServerFolder) + server_link;
+}
 
 void JobOutput::addData(const std::string& path, std::string bytes) {
     made["data/" + path] = std::move(bytes);
@@ -13,7 +18,7 @@ void JobOutput::addBuiltIn(const Bundle& bundle) {
 }
 
 void JobOutput::addPackage(const std::string& server_link, const Bundle& bundle) {
-    made["mirror/" + server_link] = bundle.zipped();
+    made["mirror/" + pathOnMirror(server_link)] = bundle.zipped();
 }
 
 }  // namespace velmora

@@ -23,6 +23,9 @@ struct ContentFolders {
     std::filesystem::path mirror() const { return output / "mirror"; }
 };
 
+/// Where under `mirror/` the package with that `server_link` lies.
+std::string pathOnMirror(const std::string& server_link);
+
 /// What one job makes. It is held in memory and reaches the disk only when the job has succeeded.
 class JobOutput {
 public:
@@ -30,7 +33,7 @@ public:
     void addData(const std::string& path, std::string bytes);
     /// The bundle's files among the built-in resources, under `data/resources/`.
     void addBuiltIn(const Bundle& bundle);
-    /// The bundle as one zip package at `server_link` under `mirror/`.
+    /// The bundle as one zip package on the mirror.
     void addPackage(const std::string& server_link, const Bundle& bundle);
 
     /// Bytes by path from the output folder.

@@ -206,7 +206,7 @@ Countryside::Countryside() {
     headlight = nose.add<Light>();
     headlight->kind = Light::Kind::Spot;
     headlight->color = Color::hex(0xFFF2D8);
-    headlight->intensity = 2;
+    headlight->intensity = 3;
     headlight->range = 60;
 
     Object& air = Object::create("Air");

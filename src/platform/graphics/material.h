@@ -52,8 +52,8 @@ struct Material {
                    window_light, halo, gloss, grain, grain_size, snow, daylight);
 
     bool indoors() const { return daylight < 1; }
-    Vec3 emissionAt(float darkness) const {
-        return emission.rgb() + night_emission.rgb() * darkness;
+    Vec3 emissionAt(float lamps_on) const {
+        return emission.rgb() + night_emission.rgb() * lamps_on;
     }
     bool operator==(const Material&) const = default;
 };

@@ -31,8 +31,8 @@ constexpr std::array<Palette, 13> kDay{{
     {5.0f,  0x1A2C5C, 0x5C6088, 0x683410, 0x000000, 0x545C80, 0x34364C, 0x94748A, 0x3C4268, 0.9f},
     {5.8f,  0x4470B0, 0xC8B0B0, 0x684008, 0x905428, 0x8488A4, 0x585460, 0xFFC8A4, 0x9088A8, 0.45f},
     {7.0f,  0x4684D0, 0xD0DAE2, 0x382004, 0x9C8058, 0x98A2B8, 0x747270, 0xFFF4E4, 0xB4BCD4, 0.0f},
-    {9.5f,  0x3C82D8, 0xC4DCF0, 0x141004, 0x80765C, 0x9CA8BC, 0x7C7C74, 0xFFFFFF, 0xB8C8E0, 0.0f},
-    {15.5f, 0x3C82D8, 0xC4DCF0, 0x141004, 0x80765C, 0x9CA8BC, 0x7C7C74, 0xFFFFFF, 0xB8C8E0, 0.0f},
+    {9.5f,  0x3C82D8, 0xC4DCF0, 0x141004, 0x786C54, 0x8E9AB0, 0x747470, 0xFFFFFF, 0xB8C8E0, 0.0f},
+    {15.5f, 0x3C82D8, 0xC4DCF0, 0x141004, 0x786C54, 0x8E9AB0, 0x747470, 0xFFFFFF, 0xB8C8E0, 0.0f},
     {18.0f, 0x447CC4, 0xD8D4CC, 0x402404, 0xAC8450, 0x949CB4, 0x746C68, 0xFFF0D8, 0xB0B0C8, 0.0f},
     {19.3f, 0x3C5C9C, 0xD4A498, 0x784408, 0xB86428, 0x807C9C, 0x584C58, 0xFFB888, 0x887498, 0.4f},
     {19.9f, 0x2C4080, 0x9C7888, 0x904008, 0x58240C, 0x68688C, 0x443C50, 0xF08C74, 0x5C507C, 0.75f},
@@ -50,11 +50,11 @@ struct Veil {
 /// In the order of `SkyMood`, from Overcast on.
 constexpr std::array<Veil, 5> kVeils{{
     // horizon cloud lit, shade    sky light direct haze     hills  dark   snow
-    {0xC4CAD0, 0xD8DCE0, 0x8E98A6, 0xC4C8D0, 0.22f, 0.0042f, 0.75f, 0.0f,  0},
+    {0xC4CAD0, 0xD8DCE0, 0x8E98A6, 0xB8BCC4, 0.22f, 0.0042f, 0.75f, 0.0f,  0},
     {0x98A2AC, 0xA4ACB6, 0x626C7A, 0xA0A8B4, 0.12f, 0.0080f, 0.40f, 0.25f, 0},
     {0x646E7C, 0x707888, 0x282E3C, 0x747C90, 0.10f, 0.0085f, 0.45f, 0.55f, 0},
-    {0xC8CCCE, 0xCED2D4, 0xC6CACE, 0xC0C4C8, 0.10f, 0.0260f, 0.0f,  0.3f,  0},
-    {0xD4DAE2, 0xDCE0E8, 0xAAB4C4, 0xD0D6E4, 0.20f, 0.0085f, 0.30f, 0.1f,  1},
+    {0xC8CCCE, 0xCED2D4, 0xC6CACE, 0xC0C4C8, 0.10f, 0.0300f, 0.0f,  0.3f,  0},
+    {0xD4DAE2, 0xDCE0E8, 0xAAB4C4, 0xC4C8D4, 0.20f, 0.0085f, 0.30f, 0.1f,  1},
 }};
 // clang-format on
 
@@ -107,6 +107,7 @@ Ambience fairDayAt(float hour) {
                       .cloud_lit = blend(&Palette::cloud_lit),
                       .cloud_shade = blend(&Palette::cloud_shade)};
     ambience.starlight = inverseLerp(0.8f, 1, ambience.darkness);
+    ambience.saturation = lerp(1.0f, 0.55f, ambience.starlight);
     placeSunAndMoon(ambience, hour);
     return ambience;
 }
@@ -114,6 +115,7 @@ Ambience fairDayAt(float hour) {
 void drawVeil(Ambience& ambience, const Veil& veil) {
     constexpr float kGroundShare = 0.68f;
     constexpr float kGlowShare = 0.2f;
+    constexpr float kSaturationKept = 0.78f;
     // Clouds and air give off no light of their own, so they darken faster than the land.
     const Vec3 daylight = ambience.sky_light / fairDayAt(kHoursPerDay / 2).sky_light;
     const Vec3 air_light = daylight * lerp(1.0f, 0.55f, ambience.darkness);
@@ -129,6 +131,7 @@ void drawVeil(Ambience& ambience, const Veil& veil) {
     ambience.hill_contrast = veil.hill_contrast;
     ambience.darkness = std::max(ambience.darkness, veil.darkness);
     ambience.snow_cover = veil.snow_cover;
+    ambience.saturation *= kSaturationKept;
     ambience.clear = false;
     ambience.starlight = 0;
 }

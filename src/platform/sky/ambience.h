@@ -16,9 +16,11 @@ struct Ambience {
     /// What faces that look up, and down, get from all around.
     Vec3 sky_light{0.66f, 0.68f, 0.73f};
     Vec3 ground_light{0.5f, 0.49f, 0.47f};
-    /// From 0 by day to 1 at night, when lamps and windows are fully lit.
+    /// From 0 by day to 1 at night.
     float darkness = 0;
     float snow_cover = 0;
+    /// How much of their colour things keep; night and bad weather pale them.
+    float saturation = 1;
 
     Vec3 zenith{0.55f, 0.7f, 0.9f};
     /// Also the colour of the haze.
@@ -38,6 +40,8 @@ struct Ambience {
     /// How far the distant hills stand out from the haze.
     float hill_contrast = 1;
 
+    /// From 0 to 1: how far street lamps and windows have come on.
+    float lampsOn() const { return inverseLerp(0.35f, 0.6f, darkness); }
     /// Lights the land and the clouds from all sides, as lightning does.
     void addFlash(Vec3 light);
 };

@@ -10,13 +10,13 @@ namespace {
 struct HillRange {
     float height;
     int summits;
-    int roughness;
+    
     float distance;
 };
 constexpr std::array<HillRange, 3> kRanges{
-    {{0.022f, 16, 4, 0}, {0.048f, 8, 4, 0.5f}, {0.082f, 16, 4, 1}}};
-constexpr int kHillSegments = 320;
-constexpr float kHillFoot = -0.002f;
+    {{0.03f, 16, 0}, {0.066f, 8, 0.5f}, {0.1f, 8, 1}}};
+constexpr int kHillSegments = 256;
+constexpr float kHillFoot = -0.0005f;
 
 constexpr int kCloudShapes = 4;
 constexpr glm::ivec2 kCloudSize{320, 128};
@@ -26,6 +26,30 @@ struct Puff {
     Vec2 center;
     float radius;
 };
+
+float riseOf(const HillRange& range, float turn) {
+    const Vec2 spot(turn + 1, range.distance * 0.3f + 0.1f);
+    const float rolling = 0.55f + 0.5f * tilingNoise(spot, range.summits, 4, 7);
+    // Folding noise at zero makes sharp summits.
+    const float peaks = 0.22f - 0.7f * std::abs(tilingNoise(spot, range.summits * 2, 2, 3));
+    return std::max(rolling + peaks * range.distance, 0.1f);
+}
+
+Vec3 aroundHorizon(float turn, float height) {
+    return angleAxis(turn * 360, kUp) * kForward + kUp * height;
+}
+
+/// A band of triangles between the lower and upper vertices that `vertexAt(turn, upper)` gives.
+template <class VertexAt>
+void addRing(std::vector<HillVertex>& vertices, int segments, VertexAt vertexAt) {
+    constexpr std::array<std::pair<int, bool>, 6> kQuad{
+        {{0, false}, {0, true}, {1, true}, {0, false}, {1, true}, {1, false}}};
+    for (int segment = 0; segment < segments; ++segment) {
+        for (const auto& [step, upper] : kQuad) {
+            vertices.push_back(vertexAt(static_cast<float>(segment + step) / static_cast<float>(segments), upper));
+        }
+    }
+}
 
 std::vector<Puff> heapPuffs(Scatter& scatter) {
     constexpr int kPuffs = 26;
@@ -44,8 +68,9 @@ std::vector<Puff> heapPuffs(Scatter& scatter) {
 
 Pixel cloudPixel(Vec2 point, const std::vector<Puff>& puffs, int seed) {
     constexpr float kBase = 0.13f;
-    point += 0.035f * Vec2(tilingNoise(point / 4.0f, 32, 3, seed), 0) +
-             0.035f * Vec2(0, tilingNoise(point / 4.0f, 32, 3, seed + 50));
+    const auto near = [&](const Puff& puff) { return glm::distance(point, puff.center) < puff.radius * 1.6f; };
+    if (std::ranges::none_of(puffs, near)) return Pixel(0);
+    point += 0.035f * Vec2(tilingNoise(point / 4.0f, 32, 2, seed), tilingNoise(point / 4.0f, 32, 2, seed + 50));
     float inside = -1;
     float weights = 1e-6f;
     Vec2 facing(0);
@@ -73,30 +98,19 @@ Billboard facingEye(Vec3 center, Vec2 half_size, Vec4 color) {
 }  // namespace
 
 std::vector<HillVertex> shapeHills() {
+    constexpr int kPlainSegments = 16;
+    constexpr float kPlainDrop = -50;
     std::vector<HillVertex> vertices;
     for (const HillRange& range : kRanges) {
-        const auto riseAt = [&](float turn) {
-            const Vec2 spot(turn + 1, range.distance * 0.3f + 0.1f);
-            return std::max(0.55f + 0.62f * tilingNoise(spot, range.summits, range.roughness, 7),
-                            0.1f);
-        };
-        const auto add = [&](int segment, bool crest) {
-            constexpr float kLeanStep = 0.004f;
-            const float turn = static_cast<float>(segment) / kHillSegments;
-            const float rise = crest ? riseAt(turn) : 0;
-            const float lean = (riseAt(turn - kLeanStep) - riseAt(turn + kLeanStep)) * 4;
-            Vec3 direction = angleAxis(turn * 360, kUp) * kForward;
-            direction.y = crest ? rise * range.height : kHillFoot;
-            vertices.push_back({direction, std::clamp(lean, -1.0f, 1.0f) * range.distance,
-                                crest ? 0.5f + 0.5f * rise : 0, range.distance});
-        };
-        for (int segment = 0; segment < kHillSegments; ++segment) {
-            for (const auto& [step, crest] :
-                 {std::pair{0, false}, {0, true}, {1, true}, {0, false}, {1, true}, {1, false}}) {
-                add(segment + step, crest);
-            }
-        }
+        addRing(vertices, kHillSegments, [&](float turn, bool crest) {
+            const float rise = crest ? riseOf(range, turn) : 0;
+            return HillVertex{aroundHorizon(turn, crest ? rise * range.height : kHillFoot), turn,
+                              rise, range.distance};
+        });
     }
+    addRing(vertices, kPlainSegments, [](float turn, bool top) {
+        return HillVertex{aroundHorizon(turn, top ? 0 : kPlainDrop), turn, 0, 0};
+    });
     return vertices;
 }
 

@@ -9,15 +9,15 @@ namespace velmora {
 
 struct HillVertex {
     Vec3 direction;
-    /// From -1 to 1: to which side the slope faces.
-    float lean;
+    /// From 0 to 1, once round the horizon.
+    float turn;
     /// 0 at the foot, 1 at the range's highest.
     float rise;
     /// 0 for the nearest range, 1 for the furthest.
     float distance;
 };
 
-/// Triangles of the ranges all round the horizon, nearest range first.
+/// Triangles of the ranges all round the horizon, nearest first, and of the plain below it.
 std::vector<HillVertex> shapeHills();
 
 /// Four heaped clouds, one above the other. Red tells to which side a spot faces, green how much

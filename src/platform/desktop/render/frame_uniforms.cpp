@@ -19,6 +19,7 @@ layout(std140) uniform Frame {
     vec3 glow;             float haze_density;
     vec3 sun_direction;    float grain_reach;
     vec4 lamp_area;
+    float saturation;
 };
 
 vec3 hazeColor(vec3 direction) {
@@ -32,7 +33,7 @@ vec3 hazeColor(vec3 direction) {
 struct Block {
     Mat4 view_projection;
     Mat4 shadow_projection;
-    std::array<Vec4, 10> rows;
+    std::array<Vec4, 11> rows;
 };
 
 }  // namespace
@@ -64,7 +65,8 @@ void FrameUniforms::upload(const SceneView& view, Vec4 lamp_area) {
                         {air.horizon, 1 / (far_clip * (1 - kDissolveStart))},
                         {air.glow, air.haze_density},
                         {air.sun_direction, view.grain_reach},
-                        lamp_area}}};
+                        lamp_area,
+ Vec4(air.saturation)}}};
     buffer.fill(GL_UNIFORM_BUFFER, std::span(&block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, buffer.id());
 }

@@ -25,7 +25,7 @@ constexpr GLuint kFirstInstanceInput = 4;
 constexpr std::size_t kRowsPerLight = 3;
 constexpr std::size_t kMostLights = 4;
 /// Fainter light than this is not worth a costlier shader.
-constexpr float kFaintestLight = 0.08f;
+constexpr float kFaintestLight = 0.1f;
 constexpr int kSoftShadowMapSide = 2048;
 /// The noise texture is this many specks wide.
 constexpr float kSpecksPerRepeat = 256;
@@ -37,7 +37,8 @@ std::string withInputs(const char* vertex_shader) {
 /// The lights that reach a batch, as the shader reads them.
 std::vector<Vec4> lightRowsFor(const MeshBatch& batch, const SceneView& view) {
     // Daylight drowns lamps.
-    const float strength = 1 - batch.material->daylight * (1 - view.ambience.darkness);
+    const float darkness = view.ambience.darkness;
+    const float strength = 1 - batch.material->daylight * (1 - darkness * darkness);
     std::vector<Vec4> rows;
     if (batch.material->unlit || strength < kFaintestLight) return rows;
     for (const LocalLight& light : view.lights) {
@@ -134,15 +135,14 @@ void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
     SceneProgram& program =
         programWith(featuresOf(batch, view) | (light_rows.empty() ? 0u : kLights));
     program.use();
-    const bool snowed_on = !material.indoors() && !material.unlit;
+    const float snow = material.indoors() || material.unlit ? 0 : material.snow * view.ambience.snow_cover;
     program.set("u_color", Vec4(material.color.rgb(), material.color.a));
-    program.set("u_emission", material.emissionAt(view.ambience.darkness));
-    program.set("u_window_light",
-                material.blend == Blend::Opaque ? material.window_light.rgb() : Vec3(0));
+    program.set("u_emission", material.emissionAt(view.ambience.lampsOn()));
+    program.set("u_window_light", Vec4(material.window_light.rgb(), material.blend == Blend::Opaque ? view.ambience.lampsOn() : 0));
     program.set("u_surface", Vec4(material.unlit ? 0 : material.daylight,
-                                  snowed_on ? material.snow * view.ambience.snow_cover : 0,
+                                  snow,
                                   material.two_sided, material.unlit));
-    program.set("u_grain", Vec2(material.grain * 2, 1 / (material.grain_size * kSpecksPerRepeat)));
+    program.set("u_grain", Vec2(material.grain * lerp(2.0f, 0.4f, snow), 1 / (material.grain_size * kSpecksPerRepeat)));
     program.set("u_gloss", material.gloss * material.daylight);
     program.set("u_covering", material.blend == Blend::Additive ? 0.0f : 1.0f);
     if (!light_rows.empty()) {

@@ -16,7 +16,7 @@ layout(location = 7) in vec4 a_tint;
 inline constexpr const char* kVertex = R"(
 uniform vec4 u_color;
 uniform vec3 u_emission;
-uniform vec3 u_window_light;
+uniform vec4 u_window_light;
 uniform vec4 u_surface;  // Daylight, snow, two-sided, unlit.
 
 out vec3 v_offset;
@@ -36,7 +36,8 @@ void main() {
 
     vec3 albedo = a_color.rgb * a_tint.rgb * u_color.rgb;
     float snow = u_surface.y * clamp(normal.y * 2.2 - 0.55, 0.0, 1.0);
-    albedo = mix(albedo, vec3(0.84, 0.86, 0.88) + 0.25 * albedo.g, snow);
+    albedo = mix(albedo, vec3(0.88, 0.89, 0.92) + 0.16 * albedo.g, snow);
+    albedo = mix(vec3(dot(albedo, vec3(0.3, 0.55, 0.15))), albedo, max(saturation, u_surface.w));
 
     float facing = dot(normal, light_direction);
     // Faces that look away from the sun still differ a little, which keeps shapes readable.
@@ -44,7 +45,7 @@ void main() {
     float sunned = clamp(facing, 0.0, 1.0);
     vec3 sunlit = albedo * direct_light * (sunned * (1.6 - 0.6 * sunned) * u_surface.x);
     v_lit = mix(albedo * ambient * u_surface.x, albedo, u_surface.w) + u_emission;
-    v_lit = mix(v_lit, u_window_light, (1.0 - a_color.a) * step(0.001, u_window_light.r) * darkness);
+    v_lit = mix(v_lit, u_window_light.rgb, (1.0 - a_color.a) * u_window_light.a);
 #ifdef SHADOWS
     v_sunlit = sunlit;
     v_shadow = (shadow_projection * vec4(v_offset + normal * shadow_texel * 1.5, 1.0)).xyz * 0.5 + 0.5;
@@ -106,14 +107,14 @@ vec3 localLight() {
         float facing = clamp(0.7 - 0.5 * dot(ray, v_normal), 0.0, 1.0);
         sum += color.rgb * (fall * cone * cone * facing);
     }
-    return sum / (1.0 + 0.3 * sum);
+    return sum;
 }
 
 vec3 lampLight() {
     vec4 pool = texture(u_lamp_map, (v_offset.xz - lamp_area.xz) * lamp_area.w + 0.5);
     float below = lamp_area.y + (pool.a - 0.5) * 64.0 - v_offset.y;
     float reach = clamp(min(below * 3.0 + 0.3, 2.0 - below * 0.2), 0.0, 1.0);
-    return pool.rgb * (reach * (0.8 + 0.2 * v_normal.y));
+    return pool.rgb * (reach * (1.1 + 0.3 * v_normal.y));
 }
 
 void main() {
@@ -133,11 +134,15 @@ void main() {
     sun = sunshine(range);
     color += v_sunlit * sun;
 #endif
+    vec3 lamplight = vec3(0.0);
 #ifdef LIGHTS
-    color += v_albedo * localLight();
+    lamplight += localLight();
 #endif
 #ifdef LAMPS
-    color += v_albedo * lampLight();
+    lamplight += lampLight();
+#endif
+#if defined(LIGHTS) || defined(LAMPS)
+    color += v_albedo * lamplight / (1.0 + 0.55 * lamplight.g);
 #endif
 #ifdef TEXTURE
     vec4 texel = texture(u_texture, v_uv);

@@ -55,7 +55,7 @@ SkyPass::SkyPass(BillboardPass& billboards, DrawStatistics& statistics)
     hill_layout.bind();
     hill_vertices.fill(GL_ARRAY_BUFFER, hills);
     gl::attribute(0, 3, GL_FLOAT, sizeof(HillVertex), offsetof(HillVertex, direction));
-    gl::attribute(1, 3, GL_FLOAT, sizeof(HillVertex), offsetof(HillVertex, lean));
+    gl::attribute(1, 3, GL_FLOAT, sizeof(HillVertex), offsetof(HillVertex, turn));
 }
 
 void SkyPass::draw(const SceneView& view) {

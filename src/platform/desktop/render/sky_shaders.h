@@ -14,33 +14,46 @@ uniform float u_hill_contrast;
 
 inline constexpr const char* kHillVertex = R"(
 layout(location = 0) in vec3 a_direction;
-layout(location = 1) in vec3 a_slope;  // Lean to the side, share of the range's height, distance.
+layout(location = 1) in vec3 a_place;  // Turn round the horizon, rise, distance.
 uniform float u_hill_height;
-out vec3 v_color;
+out vec3 v_direction;
+out vec3 v_place;
 
 void main() {
-    float distant = a_slope.z;
-    vec3 direction = a_direction * vec3(1.0, mix(1.0, u_hill_height, min(distant * 2.0, 1.0)), 1.0);
-    gl_Position = view_projection * vec4(direction, 0.0);
+    v_direction = a_direction;
+    v_direction.y *= mix(1.0, u_hill_height, a_place.z);
+    v_place = a_place;
+    gl_Position = view_projection * vec4(v_direction, 0.0);
     gl_Position.z = gl_Position.w * u_sky_depth;
-
-    float sunned = dot(vec3(direction.z, 0.0, -direction.x), light_direction) * a_slope.x;
-    vec3 rock = mix(u_land * 0.7, vec3(0.22, 0.36, 0.6) * sky_light * 1.4, min(distant * 1.4, 1.0));
-    float snow = smoothstep(0.125, 0.16, direction.y);
-    rock = mix(rock, (sky_light + direct_light) * 1.15, snow) + direct_light * sunned * 0.22;
-    vec3 haze = hazeColor(normalize(direction));
-    vec3 foot = mix(haze, u_land, 0.3 * u_hill_contrast * (1.0 - distant));
-    vec3 crest = mix(haze, rock, (mix(0.44, 0.3, distant) + snow * 0.3) * u_hill_contrast);
-    v_color = mix(foot, crest, a_slope.y);
 }
 )";
 
+/// The ranges, and below the horizon the plain that leads up to them.
 inline constexpr const char* kHillFragment = R"(
-in vec3 v_color;
+uniform sampler2D u_noise;
+in vec3 v_direction;
+in vec3 v_place;
 out vec4 o_color;
 
 void main() {
-    o_color = vec4(v_color, 1.0);
+    float distant = v_place.z;
+    float height = v_direction.y;
+    float drop = max(-height, 0.0);
+    vec2 spot = height < 0.0 ? v_direction.xz * (0.06 / (drop + 0.03))
+                             : vec2(v_place.x * 7.0, height * 0.8 + distant);
+    float relief = textureLod(u_noise, spot, 0.0).r;
+    float lean = relief - textureLod(u_noise, spot + vec2(0.025, 0.008), 0.0).r;
+    float sunned = clamp(lean * 12.0, -1.0, 1.0);
+
+    vec3 green = u_land * mix(0.72, 1.15, smoothstep(0.42, 0.5, relief));
+    vec3 rock = mix(green, vec3(0.28, 0.48, 0.78) * sky_light, min(distant * 1.3, 1.0));
+    float snow = smoothstep(0.15, 0.16, height - 0.015 + lean * 0.35);
+    rock = mix(rock, sky_light * 1.25 + direct_light * 0.4, snow);
+    rock += direct_light * (sunned * (0.2 * distant + 0.16 * snow));
+
+    float contrast = 0.4 - 0.2 * distant + (0.1 + 0.16 * distant) * v_place.y + 0.35 * snow;
+    contrast += min(drop * 1.5, 0.4);
+    o_color = vec4(mix(hazeColor(normalize(v_direction)), rock, contrast * u_hill_contrast), 1.0);
 }
 )";
 
@@ -114,10 +127,9 @@ void main() {
     float aura = 0.004 / (1.004 - sunward) * sunward;
     float disc = smoothstep(0.99955, 0.99972, sunward);
     float risen = clamp(sun_direction.y * 10.0 + 1.0, 0.0, 1.0);
-    color += (direct_light + glow * 0.6 + 0.2) * ((aura * 0.7 + disc * 2.0) * risen);
+    color += (direct_light + glow * 0.6 + 0.2) * ((aura * 0.5 + disc * 2.0) * risen);
 #endif
-    vec3 land = mix(haze, u_land, 0.3 * u_hill_contrast);
-    o_color = vec4(direction.y < 0.0 ? land : color, 1.0);
+    o_color = vec4(color, 1.0);
 }
 )";
 

@@ -20,12 +20,12 @@ struct Fall {
     Color color;
 };
 
-constexpr Fall kRain{9000, {0.9f, -7, 0.4f}, 0, 0.006f, 0.03f, {1, 1.04f, 1.1f, 0.5f}};
+constexpr Fall kRain{14000, {1.1f, -7, 0.4f}, 0, 0.007f, 0.05f, {1.2f, 1.24f, 1.3f, 0.6f}};
 constexpr Fall kSnow{11000,  {0.35f, -0.9f, 0.15f},    0.25f, 0.026f,
                      0.004f, {1.3f, 1.3f, 1.3f, 0.95f}};
 
 /// The drops fill a box round the eye, and what leaves one side comes in at the other.
-constexpr Vec3 kHalfBox{11, 6, 11};
+constexpr Vec3 kHalfBox{11, 5, 11};
 constexpr float kDensest = 4;
 
 }  // namespace

@@ -19,9 +19,6 @@ namespace {
 
 /// Under a weaker sun shadows could not be made out.
 constexpr float kWeakestShadowLight = 0.15f;
-/// Street lamps come on between these degrees of darkness.
-constexpr float kLampsBegin = 0.3f;
-constexpr float kLampsFull = 0.9f;
 
 void addLocalLight(SceneView& view, const Light& light, Vec3 color) {
     constexpr float kAllRound = -2;
@@ -53,8 +50,9 @@ void addLights(SceneView& view) {
 }
 
 void addLamps(SceneView& view) {
-    const float strength = inverseLerp(kLampsBegin, kLampsFull, view.ambience.darkness);
-    if (strength == 0) return;
+    const float lit = view.ambience.lampsOn();
+    if (lit == 0) return;
+    const float strength = lit * view.ambience.darkness * view.ambience.darkness;
     for (const Lamps* lamps : Roster<Lamps>::all()) {
         for (const Vec3 local : lamps->positions) {
             const Vec3 position = lamps->object().toWorld(local);
@@ -62,14 +60,14 @@ void addLamps(SceneView& view) {
             if (glm::length(offset) > view.viewpoint.far_clip) continue;
             view.lamp_pools.push_back(
                 {position, lamps->pool_radius, lamps->color.rgb() * strength});
-            view.addHalo(offset, lamps->halo, lamps->color.rgb() * std::sqrt(strength));
+            view.addHalo(offset, lamps->halo, lamps->color.rgb() * lit);
         }
     }
 }
 
 void addHalos(SceneView& view, const MeshBatch& batch) {
     const Material& material = *batch.material;
-    const Vec3 light = material.emissionAt(view.ambience.darkness) +
+    const Vec3 light = material.emissionAt(view.ambience.lampsOn()) +
                        (material.unlit ? material.color.rgb() : Vec3(0));
     if (light == Vec3(0)) return;
     const Vec4 middle(batch.mesh->bounds().center(), 1);

@@ -10,11 +10,10 @@ namespace {
 struct HillRange {
     float height;
     int summits;
-    
+
     float distance;
 };
-constexpr std::array<HillRange, 3> kRanges{
-    {{0.03f, 16, 0}, {0.066f, 8, 0.5f}, {0.1f, 8, 1}}};
+constexpr std::array<HillRange, 3> kRanges{{{0.03f, 16, 0}, {0.066f, 8, 0.5f}, {0.1f, 8, 1}}};
 constexpr int kHillSegments = 256;
 constexpr float kHillFoot = -0.0005f;
 
@@ -46,7 +45,8 @@ void addRing(std::vector<HillVertex>& vertices, int segments, VertexAt vertexAt)
         {{0, false}, {0, true}, {1, true}, {0, false}, {1, true}, {1, false}}};
     for (int segment = 0; segment < segments; ++segment) {
         for (const auto& [step, upper] : kQuad) {
-            vertices.push_back(vertexAt(static_cast<float>(segment + step) / static_cast<float>(segments), upper));
+            vertices.push_back(
+                vertexAt(static_cast<float>(segment + step) / static_cast<float>(segments), upper));
         }
     }
 }
@@ -68,9 +68,12 @@ std::vector<Puff> heapPuffs(Scatter& scatter) {
 
 Pixel cloudPixel(Vec2 point, const std::vector<Puff>& puffs, int seed) {
     constexpr float kBase = 0.13f;
-    const auto near = [&](const Puff& puff) { return glm::distance(point, puff.center) < puff.radius * 1.6f; };
+    const auto near = [&](const Puff& puff) {
+        return glm::distance(point, puff.center) < puff.radius * 1.6f;
+    };
     if (std::ranges::none_of(puffs, near)) return Pixel(0);
-    point += 0.035f * Vec2(tilingNoise(point / 4.0f, 32, 2, seed), tilingNoise(point / 4.0f, 32, 2, seed + 50));
+    point += 0.035f * Vec2(tilingNoise(point / 4.0f, 32, 2, seed),
+                           tilingNoise(point / 4.0f, 32, 2, seed + 50));
     float inside = -1;
     float weights = 1e-6f;
     Vec2 facing(0);

@@ -66,7 +66,7 @@ void FrameUniforms::upload(const SceneView& view, Vec4 lamp_area) {
                         {air.glow, air.haze_density},
                         {air.sun_direction, view.grain_reach},
                         lamp_area,
- Vec4(air.saturation)}}};
+                        Vec4(air.saturation)}}};
     buffer.fill(GL_UNIFORM_BUFFER, std::span(&block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, buffer.id());
 }

@@ -135,14 +135,17 @@ void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
     SceneProgram& program =
         programWith(featuresOf(batch, view) | (light_rows.empty() ? 0u : kLights));
     program.use();
-    const float snow = material.indoors() || material.unlit ? 0 : material.snow * view.ambience.snow_cover;
+    const float snow =
+        material.indoors() || material.unlit ? 0 : material.snow * view.ambience.snow_cover;
     program.set("u_color", Vec4(material.color.rgb(), material.color.a));
     program.set("u_emission", material.emissionAt(view.ambience.lampsOn()));
-    program.set("u_window_light", Vec4(material.window_light.rgb(), material.blend == Blend::Opaque ? view.ambience.lampsOn() : 0));
-    program.set("u_surface", Vec4(material.unlit ? 0 : material.daylight,
-                                  snow,
-                                  material.two_sided, material.unlit));
-    program.set("u_grain", Vec2(material.grain * lerp(2.0f, 0.4f, snow), 1 / (material.grain_size * kSpecksPerRepeat)));
+    program.set("u_window_light",
+                Vec4(material.window_light.rgb(),
+                     material.blend == Blend::Opaque ? view.ambience.lampsOn() : 0));
+    program.set("u_surface", Vec4(material.unlit ? 0 : material.daylight, snow, material.two_sided,
+                                  material.unlit));
+    program.set("u_grain", Vec2(material.grain * lerp(2.0f, 0.4f, snow),
+                                1 / (material.grain_size * kSpecksPerRepeat)));
     program.set("u_gloss", material.gloss * material.daylight);
     program.set("u_covering", material.blend == Blend::Additive ? 0.0f : 1.0f);
     if (!light_rows.empty()) {

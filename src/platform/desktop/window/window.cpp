@@ -12,10 +12,10 @@ namespace {
 
 constexpr glm::ivec2 kSmallestSize{640, 360};
 
-/// SDL falls back on drivers that show nothing, where the game would run unseen.
-bool showsNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+/// Left to itself SDL would fall back on drivers that show nothing, where the game would run
+/// unseen.
+const char* videoDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
 }
 
 SDL_Window* openWindow(glm::ivec2 size, bool fullscreen) {
@@ -36,11 +36,12 @@ SDL_Window* openWindow(glm::ivec2 size, bool fullscreen) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers());
     // The input state makes its own finger of the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || showsNothing()) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("There is no display to open a window on.");
     }

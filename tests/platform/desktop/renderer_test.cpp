@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/log.h"
+#include "platform/desktop/offscreen_backend.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/quality.h"
+#include "platform/graphics/screen.h"
+#include "platform/scene/object.h"
+#include "support/countryside.h"
+#include "support/evidence.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec3 kTrackAhead{0, -0.1f, 8};
+constexpr Vec3 kFieldAside{-6.5f, -0.3f, 9};
+constexpr Vec3 kHighSky{0, 42, 120};
+constexpr Vec3 kWindow{6.6f, 2, 26.97f};
+constexpr Vec3 kUnderLamp{3.9f, 0.35f, 18};
+constexpr Vec3 kTrainFront{-2.3f, 0.8f, 17};
+
+float brightness(Vec3 color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    ~RendererTest() override { EXPECT_EQ(log::errorCount(), errors_before); }
+
+    void shoot(std::string_view name) {
+        engine.runFrame();
+        picture = screen::capture();
+        test::keepEvidence(name, picture);
+    }
+
+    /// The mean colour of the pixels round a point of the world.
+    Vec3 seenAt(Vec3 world_point) const {
+        constexpr int kReach = 2;
+        const glm::ivec2 middle = Camera::main()->toScreen(world_point);
+        Vec3 sum(0);
+        for (int y = middle.y - kReach; y < middle.y + kReach; ++y) {
+            for (int x = middle.x - kReach; x < middle.x + kReach; ++x) {
+                sum += Vec3(picture.pixels.at((picture.height - 1 - y) * picture.width + x));
+            }
+        }
+        return sum / (255.0f * 4 * kReach * kReach);
+    }
+
+    const int errors_before = log::errorCount();
+    OffscreenBackend backend{{960, 540}};
+    Engine engine{backend};
+    Picture picture;
+};
+
+TEST_F(RendererTest, TheHourSetsSkyLightAndLamps) {
+    test::Countryside land;
+    land.setConditions(12, SkyMood::Fair);
+    shoot("noon");
+    const Vec3 noon_field = seenAt(kFieldAside);
+    EXPECT_GT(seenAt(kHighSky).b, seenAt(kHighSky).r + 0.3f);
+    EXPECT_GT(noon_field.g, noon_field.b + 0.2f);
+    EXPECT_LT(seenAt(kWindow).r, 0.4f);
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a >= 254; }))
+        << "the sky leaves a hole";
+
+    land.setConditions(19.3f, SkyMood::Fair);
+    shoot("dusk");
+    EXPECT_GT(seenAt(kFieldAside).r / seenAt(kFieldAside).g, noon_field.r / noon_field.g * 1.1f);
+
+    land.setConditions(24.005f, SkyMood::Fair);
+    shoot("night");
+    EXPECT_LT(brightness(seenAt(kHighSky)), 0.25f);
+    EXPECT_LT(brightness(seenAt(kFieldAside)), 0.2f);
+    EXPECT_GT(seenAt(kWindow).r, 0.8f);
+
+    const float in_headlight = brightness(seenAt(kTrackAhead));
+    land.headlight->setEnabled(false);
+    shoot("night_without_headlight");
+    EXPECT_GT(in_headlight, 2 * brightness(seenAt(kTrackAhead)));
+    EXPECT_GT(brightness(seenAt(kUnderLamp)), 2 * brightness(seenAt(kTrackAhead)));
+}
+
+TEST_F(RendererTest, EachWeatherLeavesItsMark) {
+    test::Countryside land;
+    const auto redness = [&] { return seenAt(kTrainFront).r - seenAt(kTrainFront).g; };
+    land.setConditions(12, SkyMood::Overcast);
+    shoot("overcast");
+    const float overcast_sky = brightness(seenAt(kHighSky));
+    const float clear_redness = redness();
+    EXPECT_LT(seenAt(kHighSky).b - seenAt(kHighSky).r, 0.12f);
+
+    land.setConditions(12, SkyMood::Fog);
+    shoot("fog");
+    EXPECT_LT(redness(), clear_redness * 0.8f);
+
+    land.setConditions(12, SkyMood::Snow);
+    shoot("snow");
+    EXPECT_GT(seenAt(kFieldAside).b, 0.7f);
+
+    land.setConditions(12, SkyMood::Rain);
+    shoot("rain");
+    const int triangles_in_rain = screen::statistics().triangles;
+    land.precipitation->setEnabled(false);
+    engine.runFrame();
+    EXPECT_GT(triangles_in_rain, screen::statistics().triangles + 500);
+
+    land.setConditions(12, SkyMood::Storm);
+    shoot("storm");
+    const float storm_field = brightness(seenAt(kFieldAside));
+    EXPECT_LT(brightness(seenAt(kHighSky)), overcast_sky - 0.2f);
+    Light& flash = Object::create("Lightning").add<Light>();
+    flash.kind = Light::Kind::Sun;
+    flash.intensity = 1.5f;
+    shoot("lightning");
+    EXPECT_GT(brightness(seenAt(kFieldAside)), storm_field * 1.5f);
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunAtTheHigherLevels) {
+    test::Countryside land;
+    land.setConditions(7.5f, SkyMood::Fair);
+    land.camera->object().setPosition({0, 6, 4});
+    land.camera->object().setEuler({20, 0, 0});
+    const Vec3 west_of_train{-4.6f, -0.3f, 22};
+    quality::setShadows(true);
+    shoot("level_0");
+    const float sunlit = brightness(seenAt(west_of_train));
+    const float platform = brightness(seenAt(kUnderLamp));
+    for (const int level : {2, 3}) {
+        quality::setLevel(level);
+        shoot(fmt::format("level_{}", level));
+        EXPECT_LT(brightness(seenAt(west_of_train)), sunlit * 0.8f);
+        EXPECT_NEAR(brightness(seenAt(kUnderLamp)), platform, 0.03f) << "it shadows itself";
+    }
+    quality::setShadows(false);
+    shoot("level_3_without_shadows");
+    EXPECT_NEAR(brightness(seenAt(west_of_train)), sunlit, 0.03f);
+    quality::setLevel(0);
+}
+
+TEST_F(RendererTest, AnOverlayDrawsItsOwnLayerOnTopAndTexturesStandUpright) {
+    Camera& main = Object::create("Main").add<Camera>();
+    main.background = Color::hex(0x00FF00);
+    Camera& overlay = Object::create("Overlay").add<Camera>();
+    main.orthographic = overlay.orthographic = overlay.overlay = true;
+    overlay.layer = 1;
+
+    Picture red_over_blue(8, 8, {0, 0, 255, 255});
+    std::fill_n(red_over_blue.pixels.begin(), 32, Pixel(255, 0, 0, 255));
+    const auto addSquare = [](Vec3 position, int layer) -> Material& {
+        MeshRenderer& square = Object::create("Square").add<MeshRenderer>();
+        square.object().setPosition(position);
+        square.layer = layer;
+        square.mesh = std::make_shared<Mesh>(Geometry{{{.position = {-1, -1, 0}, .uv = {0, 1}},
+                                                       {.position = {-1, 1, 0}, .uv = {0, 0}},
+                                                       {.position = {1, 1, 0}, .uv = {1, 0}},
+                                                       {.position = {1, -1, 0}, .uv = {1, 1}}},
+                                                      {0, 1, 2, 0, 2, 3}});
+        square.material.unlit = true;
+        return square.material;
+    };
+    addSquare({-0.8f, 0, 2}, 0);
+    addSquare({0, 0, 9}, 1).texture = std::make_shared<Texture>(red_over_blue.encodePng());
+    screen::setSize({400, 300});
+    shoot("overlay");
+
+    EXPECT_EQ(picture.width, 400);
+    EXPECT_EQ(seenAt({0, 0.5f, 1}), Vec3(1, 0, 0));
+    EXPECT_EQ(seenAt({0, -0.5f, 1}), Vec3(0, 0, 1));
+    EXPECT_EQ(seenAt({-1.4f, 0, 1}), Vec3(1));
+    EXPECT_EQ(seenAt({3, 0, 1}), Vec3(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,122 @@
+#include "content/kit/glb_writer.h"
+#include "content/kit/mesh_builder.h"
+#include "platform/assets/template.h"
+#include "platform/graphics/box_target.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/quality.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/view/view_builder.h"
+#include "platform/scene/object.h"
+#include "support/engine_test.h"
+
+namespace velmora {
+namespace {
+
+Bytes cubeFile(float side) {
+    MeshBuilder cube;
+    cube.box(Vec3(0), Vec3(side), Color::hex(0x336699));
+    const std::string file = encodeGlb(cube);
+    return {file.begin(), file.end()};
+}
+
+class ViewTest : public test::EngineTest {
+protected:
+    MeshRenderer& addRenderer(std::string_view fields) {
+        const std::string json = fmt::format(
+            R"({{"name": "Cube", "components": [{{"component": "MeshRenderer", {}}}]}})", fields);
+        return *instantiate(parseTemplate(json, "cube", *library)).component<MeshRenderer>();
+    }
+
+    static std::vector<std::size_t> copiesPerBatch() {
+        const std::vector<SceneView> views = buildSceneViews();
+        std::vector<std::size_t> counts;
+        for (const MeshBatch& batch : views.at(0).opaque) counts.push_back(batch.instances.size());
+        return counts;
+    }
+
+    std::shared_ptr<AssetLibrary> library =
+        AssetLibrary::ofFiles({{"near.glb", cubeFile(1)}, {"far.glb", cubeFile(2)}});
+    Camera& camera = Object::create("Eye").add<Camera>();
+};
+
+TEST_F(ViewTest, EachCopyIsCulledAndGivenItsLevel) {
+    addRenderer(R"("mesh": "near.glb",
+        "levels": [{"from": 50, "mesh": "far.glb"}, {"from": 150, "mesh": null}],
+        "instances": [[[0, 0, -9]], [[90, 0, 9]], [[0, 0, 9], [0, 45, 0], [2, 2, 2], "#ff0000"],
+                      [[0, 0, 60]], [[0, 0, 100]], [[0, 0, 200]], [[0, 0, 400]]])");
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(1, 2));
+    quality::setLevel(3);
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(2, 2));
+    quality::setLevel(0);
+}
+
+TEST_F(ViewTest, RenderersShareADrawCallUntilOneChangesItsMaterial) {
+    camera.object().setPosition({0, 0, -10});
+    MeshRenderer& first = addRenderer(R"("mesh": "near.glb")");
+    MeshRenderer& second = addRenderer(R"("mesh": "near.glb")");
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(2));
+    first.material.emission = Color::hex(0xFF0000);
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(1, 1));
+    second.object().setPosition({0, 0, -30});
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(1));
+    first.setEnabled(false);
+    EXPECT_THAT(copiesPerBatch(), testing::IsEmpty());
+}
+
+TEST_F(ViewTest, ACabHoldsStillFarFromTheOrigin) {
+    Object& train = Object::create("Train");
+    camera.object().setParent(train);
+    camera.object().setLocalPosition({0.1234f, 1.3f, 0});
+    Object& desk = addRenderer(R"("mesh": "near.glb")").object();
+    desk.setParent(train);
+    desk.setLocalPosition({0, 1.3f, 0.7f});
+    for (const float x : {0.0f, 16000.3f, 31000.7f}) {
+        train.setPosition({x, 0, 0});
+        EXPECT_NEAR(buildSceneViews().at(0).opaque.at(0).instances.at(0).rows[0].w, -0.1234f,
+                    1e-5f);
+    }
+}
+
+TEST_F(ViewTest, ARayThroughAScreenPointHitsTheNearestBoxThere) {
+    camera.object().setEuler({0, 90, 0});
+    const auto addBox = [](Vec3 position) -> Object& {
+        Object& box = Object::create("Box");
+        box.setPosition(position);
+        box.add<BoxTarget>();
+        return box;
+    };
+    addBox({9.9f, 2, -3});
+    Object& lever = addBox({9, 2, -3});
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec2 point = camera.toScreen(lever.position());
+        EXPECT_TRUE(glm::all(glm::greaterThan(point, Vec2(screen::size()) / 2.0f)));
+        EXPECT_EQ(BoxTarget::firstHitBy(camera.rayThrough(point)).get(), &lever);
+        EXPECT_FALSE(BoxTarget::firstHitBy(camera.rayThrough(point - Vec2(200, 0))));
+    }
+}
+
+TEST_F(ViewTest, AModelComesBackAsWrittenAndADamagedOneIsRefused) {
+    const Asset<Mesh> mesh = library->load<Mesh>("far.glb");
+    EXPECT_EQ(mesh->bounds().max, Vec3(1));
+    EXPECT_EQ(mesh->geometry().indices.size(), 36u);
+    EXPECT_EQ(mesh->geometry().vertices.at(0).color, Pixel(0x33, 0x66, 0x99, 255));
+    EXPECT_THROW(library->load<Mesh>("far.glb#missing"), ContentError);
+
+    const Bytes whole = cubeFile(1);
+    const auto replacing = [&](std::string_view text, std::string_view by) {
+        Bytes changed = whole;
+        std::ranges::copy(by, changed.begin() + asText(whole).find(text));
+        return changed;
+    };
+    for (const Bytes& damaged : {Bytes(whole.begin(), whole.end() - 40), Bytes(),
+                                 replacing(R"("count":24)", R"("count":99)"),
+                                 replacing(R"("count":24)", R"("count":12)")}) {
+        const auto broken = AssetLibrary::ofFiles({{"a.glb", damaged}});
+        EXPECT_THROW(broken->load<Mesh>("a.glb")->geometry(), ContentError);
+    }
+}
+
+}  // namespace
+}  // namespace velmora

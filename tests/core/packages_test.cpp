@@ -1,9 +1,11 @@
 #include <httplib.h>
 
+#include "content/frame/job.h"
 #include "content/kit/bundle.h"
 #include "content/kit/template_node.h"
 #include "core/packages/asset_bundle_download.h"
 #include "core/packages/asset_installer.h"
+#include "platform/net/web_request.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "support/booted_game.h"
@@ -151,6 +153,20 @@ TEST_F(Packages, QueueInstallsLastToFirstAndStopsAtAFailure) {
     EXPECT_FALSE(first->isPresent());
     EXPECT_THAT(installer().assetList, testing::ElementsAre(first, absent));
     EXPECT_EQ(installs_ended, 1);
+}
+
+using MirrorFolder = test::GameTest;
+
+TEST_F(MirrorFolder, ServesPackagesFromWhereTheContentToolPutsThem) {
+    const test::TemporaryFolder mirror;
+    settings().contentServers = {fileUrl(mirror.path())};
+    boot();
+    AssetBundleClass& route = catalogue().routeMap().packageOf(1);
+    files::write(mirror.path() / pathOnMirror(route.server_link),
+                 asBytes(packageOf(route.asset_name)));
+    MainController::assetInstaller->assetList = {route};
+    MainController::assetInstaller->Install_Asset();
+    EXPECT_TRUE(runUntil([&] { return route.isPresent(); }, 1));
 }
 
 struct FaultCase {

@@ -59,11 +59,9 @@ TEST(Nrbf, SampleSavesHoldTheListedValuesAlsoAfterRewriting) {
     expectListedValues<StoredPermitData>("PermitData");
 }
 
-TEST(Nrbf, LegacySampleIsReadWithoutItsUnknownMembers) {
-    const json listed = json::parse(sample("values.json")).at("CareerDetails");
-    const json read =
-        valuesOf(nrbf::decode<SavedData>(base64::decode(sample("CareerDetails.txt"))));
-    for (const auto& [member, value] : read.items()) EXPECT_EQ(value, listed.at(member));
+TEST(Nrbf, LegacySampleHoldsTheListedValues) {
+    EXPECT_EQ(valuesOf(nrbf::decode<SavedData>(base64::decode(sample("CareerDetails.txt")))),
+              json::parse(sample("values.json")).at("CareerDetails"));
 }
 
 // These two samples have no list with spare capacity, which is all that we write differently.
@@ -83,7 +81,7 @@ struct OlderProfile {
     VELMORA_FIELDS(OlderProfile, availableGems, retired, cityName);
 };
 
-TEST(Nrbf, MissingMembersKeepTheirNewValues) {
+TEST(Nrbf, MembersMayBeReorderedUnknownOrMissing) {
     const auto profile = nrbf::decode<PlayerData>(nrbf::encode(OlderProfile{}));
     EXPECT_EQ(profile.availableGems, 12);
     EXPECT_EQ(profile.cityName, "Torvik");

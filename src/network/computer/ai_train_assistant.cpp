@@ -22,6 +22,9 @@ namespace {
 constexpr float kShortestStop = 1;
 constexpr float kRetryInterval = 1;
 constexpr float kDepartureCheckInterval = 0.1f;
+/// A train that has found no platform at its next stop for a minute goes the other way. Two full
+/// stations whose trains all want the other one would otherwise wait for ever.
+constexpr int kChecksBeforeTurningBack = 600;
 
 }  // namespace
 
@@ -91,13 +94,16 @@ void AITrainAssistant::turnBack() {
 
 Routine AITrainAssistant::DepartStateHandler() {
     const Ref<TrainPathFinder> finder = trainController->pathFinder;
-    while (!finder->selected_path) {
-        // Two full stations whose trains all want the other one would wait for ever.
-        if (finder->isGridlocked()) turnBack();
+    int fruitless_checks = 0;
+    while (!signalIsClear()) {
+        // The path can be lost again, to the player's train.
+        stationState =
+            finder->selected_path ? StationState::path_found : StationState::target_assigned;
+        if (!finder->selected_path && ++fruitless_checks % kChecksBeforeTurningBack == 0) {
+            turnBack();
+        }
         co_await seconds(kDepartureCheckInterval);
     }
-    stationState = StationState::path_found;
-    while (!signalIsClear()) co_await seconds(kDepartureCheckInterval);
     stationState = StationState::signal_free;
     co_await nextFrame();
     aitrainmanager->ReadyToDepart();

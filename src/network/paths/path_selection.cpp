@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "network/paths/right_of_way.h"
 #include "network/signals/signal_controller.h"
 #include "network/stations/platform_controller.h"
 #include "network/track/track_item.h"
@@ -45,9 +46,11 @@ std::optional<PathDetails> score(const PathType& way, TrainController& train,
         const TrackItem& item = *step.item;
         const Ref<TrainController> holder = item.holder();
         if (item.platform()) {
-            const auto blocker = holder ? holder : item.platform()->trainStanding(train);
+            Ref<TrainController> blocker = holder ? holder : item.platform()->trainStanding(train);
+            if (!blocker && step.item == way.last())
+                blocker = betterClaimTo(*item.platform(), train);
             if (blocker) {
-                selection.blockingTrains.push_back(blocker);
+                selection.dependantTrain = blocker;
                 return std::nullopt;
             }
         } else if (holder) {
@@ -66,6 +69,7 @@ std::optional<PathDetails> score(const PathType& way, TrainController& train,
 
 PathSelection selectPath(std::vector<PathType> candidates, TrainController& train) {
     dropUnsuitable(candidates, train.platformType);
+    if (train.isPlayer) makeWayForPlayer(candidates);
     PathSelection selection;
     std::optional<PathDetails> best;
     for (const PathType& candidate : candidates) {

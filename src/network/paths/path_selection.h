@@ -12,10 +12,9 @@ class TrainController;
 /// What came of weighing a train's candidate paths against the traffic of the moment.
 struct PathSelection {
     std::optional<PathType> chosen;
-    /// The holder of the last reserved signal or points met; absent when the choice is free.
+    /// The holder of the last reserved signal or points met, or with no choice the train that has
+    /// taken a platform. Absent when the choice is free.
     Ref<TrainController> dependantTrain;
-    /// The trains whose platforms ruled candidates out.
-    std::vector<Ref<TrainController>> blockingTrains;
 };
 
 /// Chooses the candidate with the shortest queues, then the fewest connecting tracks, then the

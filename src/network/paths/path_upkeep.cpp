@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "network/paths/right_of_way.h"
 #include "network/paths/train_path_finder.h"
 #include "network/signals/signal_controller.h"
 #include "network/track/connecting_track.h"
@@ -13,17 +14,29 @@
 namespace velmora {
 
 void TrainPathFinder::refreshPath() {
-    setNextSignalToRed(selected_path.has_value());
-    if (!selected_path) return;
+    if (!selected_path) {
+        setNextSignalToRed(false);
+        return;
+    }
+    for (const Ref<TrainController>& overtaken : passDistantTrains(*trainController)) {
+        overtaken->pathFinder->setSignals();
+    }
+    setSignals();
+}
 
+void TrainPathFinder::setSignals() {
+    setNextSignalToRed(true);
     std::vector<Ref<SignalController>> signals;
     Ref<TrainController> conflict;
     for (const PathInfo& step : selected_path->path) {
         // Whoever follows this train over points that its head has passed is not in its way.
         if (step.isCrossed) continue;
-        conflict = conflictAt(step);
+        conflict = conflictAt(step, *trainController);
+        // A signal with a train just beyond it can itself be run up to.
+        if (step.item->signal() && step.item->holder() == trainController) {
+            signals.push_back(step.item->signal());
+        }
         if (conflict) break;
-        if (step.item->signal()) signals.push_back(step.item->signal());
     }
     dependantTrain = conflict;
     trace(conflict ? "Refresh: Wait for " + conflict->name() : "Refresh: Full Free/all green");
@@ -34,18 +47,6 @@ void TrainPathFinder::refreshPath() {
         (*signal)->changeSignalState(static_cast<SignalState>(aspect), name());
         aspect = std::min(aspect + 1, static_cast<int>(SignalState::Green));
     }
-}
-
-Ref<TrainController> TrainPathFinder::conflictAt(const PathInfo& step) const {
-    const TrackItem& item = *step.item;
-    const Ref<TrainController> ahead = item.trainBeside(step.direction);
-    if (ahead && ahead != trainController) return ahead;
-
-    const Ref<TrainController> holder = item.holder();
-    if (holder == trainController) return {};
-    const Ref<ConnectingTrack> points = item.connectingTrack();
-    if (points && points->compareWithFirstElement(trainController->item, step.item)) return {};
-    return holder;
 }
 
 void TrainPathFinder::setNextSignalToRed(bool isSelected) {

@@ -1,6 +1,7 @@
 #include "network/paths/train_path_finder.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/catalogue/all_asset_manager.h"
 #include "core/route_map/city_class.h"
@@ -84,7 +85,6 @@ void TrainPathFinder::findAllPaths() {
 
 Routine TrainPathFinder::search() {
     status = PathFinderStatus::started;
-    blockingTrains.clear();
     co_await nextFrame();
     if (trainController->isPlayer) readTripAhead();
 
@@ -130,19 +130,19 @@ void TrainPathFinder::choosePath() {
     dependantTrain = selection.dependantTrain;
     if (!selection.chosen) {
         trace("route not selected");
-        blockingTrains = std::move(selection.blockingTrains);
-        if (!dependantTrain && !blockingTrains.empty()) dependantTrain = blockingTrains.back();
+        ++refusals;
         setNextSignalToRed(false);
         return;
     }
 
     const PathType& chosen = *selection.chosen;
     status = PathFinderStatus::selected_path;
-    blockingTrains.clear();
+    refusals = 0;
     getPermissionForPath(chosen, *trainController);
     if (!selected_path) selected_path.emplace();
     std::ranges::copy(chosen.path, std::back_inserter(selected_path->path));
     selected_path->isFullyFound = chosen.isFullyFound;
+    reserved_station = chosen.last()->platform()->station_id;
     completion_state =
         chosen.isFullyFound ? PathCompletionState::full_path : PathCompletionState::half_path;
     startRoutine(announcePath());
@@ -160,19 +160,16 @@ void TrainPathFinder::forgetPath() {
     status = PathFinderStatus::idle;
     completion_state = PathCompletionState::no_path;
     selected_path.reset();
-    blockingTrains.clear();
 }
 
-bool TrainPathFinder::isGridlocked() const {
-    std::vector<const TrainPathFinder*> involved{this};
-    for (std::size_t i = 0; i < involved.size(); ++i) {
-        if (involved[i]->blockingTrains.empty()) return false;
-        for (const Ref<TrainController>& train : involved[i]->blockingTrains) {
-            const TrainPathFinder* finder = train->pathFinder.get();
-            if (std::ranges::find(involved, finder) == involved.end()) involved.push_back(finder);
-        }
-    }
-    return true;
+std::optional<int> TrainPathFinder::wantedStation() const {
+    const GameData& trip = *Game::gameData;
+    const auto ahead = trip.StationList | std::views::drop(trip.currentStationIndex) |
+                       std::views::transform([](const auto& stop) { return stop.city->stationid; });
+    const auto held =
+        reserved_station ? std::ranges::find(ahead, *reserved_station) : ahead.begin();
+    if (ahead.end() - held < 2) return std::nullopt;
+    return held[1];
 }
 
 void TrainPathFinder::trace(std::string_view text) const {

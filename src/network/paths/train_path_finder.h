@@ -34,6 +34,8 @@ public:
     std::optional<PathType> selected_path;
     /// The train that this one waits for.
     Ref<TrainController> dependantTrain;
+    /// How often in a row planning has found no free platform.
+    int refusals = 0;
 
     /// A path has been reserved, or extended, and its signals set.
     Event<> pathFoundEvent;
@@ -49,8 +51,8 @@ public:
     void planInPass();
     /// Drops the path and any search, once the reservations are released.
     void forgetPath();
-    /// Whether every platform that this train could go to is taken by a train in the same plight.
-    bool isGridlocked() const;
+    /// For the player's train, the first station of its trip at which it has no platform yet.
+    std::optional<int> wantedStation() const;
 
     /// Sets the signals: Red at the last one before the first conflict and Yellow before that, or
     /// Yellow at the last one of a clear path.
@@ -91,19 +93,19 @@ private:
     bool checkStationConditions(const PlatformController& platform) const;
     void choosePath();
     Routine announcePath();
-    /// The other train that keeps this one from running over `step`, if any.
-    Ref<TrainController> conflictAt(const PathInfo& step) const;
+    void setSignals();
     void trace(std::string_view text) const;
 
     RefreshState refreshState = RefreshState::recently_refreshed;
     RoutineHandle request;
-    /// The candidates of the last search, and who ruled them all out.
+    /// The candidates of the last search.
     std::vector<PathType> paths;
-    std::vector<Ref<TrainController>> blockingTrains;
     /// For the player's train: the last stop of its run on this route, and the stop after the
     /// target. Its platforms must lead to both.
     int last_station_in_route = -1;
     int next_station = -1;
+    /// The station of the platform that was reserved last.
+    std::optional<int> reserved_station;
 };
 
 }  // namespace velmora

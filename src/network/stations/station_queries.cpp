@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "core/app/main_controller.h"
 #include "core/route_map/route_info.h"
@@ -76,6 +78,15 @@ Ref<TrackItem> TrackManager::getStation(int station_id, int destination,
         return {};
     }
     return candidates.at(random::range(0, static_cast<int>(candidates.size())));
+}
+
+int TrackManager::countFreeTracks(int station_id, PlatformType traffic) const {
+    std::map<int, bool> is_free;
+    for (const Ref<PlatformController>& platform : platformsOf(station_id)) {
+        is_free.try_emplace(platform->platform_id, true).first->second &=
+            platform->serves(traffic) && !platform->item()->holder() && !platform->trainStanding();
+    }
+    return static_cast<int>(std::ranges::count(is_free | std::views::values, true));
 }
 
 std::vector<int> TrackManager::getAllPossibleTargets(int station_id, int platform_id) const {

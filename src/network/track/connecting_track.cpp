@@ -54,13 +54,19 @@ bool ConnectingTrack::getSwitchState(Ref<TrackItem> train) const {
     return entry != subscription.end() && entry->switched;
 }
 
-bool ConnectingTrack::compareWithFirstElement(Ref<TrackItem> train,
-                                              Ref<TrackItem> checkpoint) const {
+std::vector<TrackSubscription> ConnectingTrack::rivalsBefore(Ref<TrackItem> train) const {
     const auto own = std::ranges::find(subscription, train, &TrackSubscription::train);
-    if (own == subscription.begin() || own == subscription.end() || own->switched) return false;
-    return std::all_of(subscription.begin(), own, [&](const TrackSubscription& earlier) {
-        return !earlier.switched && earlier.checkPoint != checkpoint;
+    std::vector<TrackSubscription> rivals;
+    std::copy_if(subscription.begin(), own, std::back_inserter(rivals), [&](const auto& earlier) {
+        return own == subscription.end() || !earlier.keepsClearOf(*own);
     });
+    return rivals;
+}
+
+void ConnectingTrack::moveToFront(Ref<TrackItem> train) {
+    std::ranges::stable_partition(subscription,
+                                  [&](const auto& entry) { return entry.train == train; });
+    followQueue();
 }
 
 bool ConnectingTrack::owns(Ref<TrackItem> item) const {

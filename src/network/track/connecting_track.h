@@ -19,6 +19,11 @@ struct TrackSubscription {
     bool switched = false;
     /// The end at which it comes in.
     Ref<TrackItem> checkPoint;
+
+    /// Both run straight on along their own main tracks, past different ends.
+    bool keepsClearOf(const TrackSubscription& other) const {
+        return !switched && !other.switched && checkPoint != other.checkPoint;
+    }
 };
 
 /// A short spline that joins two main tracks, with a points item on its first and on its last
@@ -55,9 +60,9 @@ public:
     void removeSubscription(Ref<TrackItem> train, Ref<TrackItem> next);
     /// Whether `train` has reserved the way through the connecting spline.
     bool getSwitchState(Ref<TrackItem> train) const;
-    /// Whether `train` may pass `checkpoint` though it does not head the queue: it runs straight
-    /// on, and so does each train before it, past the other end.
-    bool compareWithFirstElement(Ref<TrackItem> train, Ref<TrackItem> checkpoint) const;
+    /// The trains before `train` in the queue whose way crosses its own. With none it may pass.
+    std::vector<TrackSubscription> rivalsBefore(Ref<TrackItem> train) const;
+    void moveToFront(Ref<TrackItem> train);
 
 protected:
     void Start() override;

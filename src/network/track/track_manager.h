@@ -44,6 +44,8 @@ public:
     /// A random platform item of a fitting type which leads towards `destination` and has no
     /// train on its track.
     Ref<TrackItem> getStation(int station_id, int destination, PlatformType platform_type) const;
+    /// The platform tracks for that traffic which are neither reserved nor occupied.
+    int countFreeTracks(int station_id, PlatformType traffic) const;
     /// The stations that can be reached from a platform track, in either direction.
     std::vector<int> getAllPossibleTargets(int station_id, int platform_id) const;
     /// The computer-driven trains that stand at, hold or are bound for a station.

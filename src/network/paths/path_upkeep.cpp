@@ -33,7 +33,7 @@ void TrainPathFinder::setSignals() {
         if (step.isCrossed) continue;
         conflict = conflictAt(step, *trainController);
         // A signal with a train just beyond it can itself be run up to.
-        if (step.item->signal() && step.item->holder() == trainController) {
+        if (step.item->signal() && !step.item->heldAgainst(*trainController)) {
             signals.push_back(step.item->signal());
         }
         if (conflict) break;
@@ -64,8 +64,7 @@ void TrainPathFinder::track_item_crossed(TrackItem& item, bool by_car) {
 
     if (selected_path && selected_path->contains(item)) {
         trackItemCrossedInPath(item);
-        const Ref<TrainController> holder = item.holder();
-        if (!item.connectingTrack() && holder && holder != trainController) {
+        if (!item.connectingTrack() && item.heldAgainst(*trainController)) {
             log::warning("train{}not the first to subscribe, yet crossed first  item_name:{}",
                          name(), item.name());
         }

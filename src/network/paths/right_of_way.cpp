@@ -61,13 +61,15 @@ bool canWait(const TrackSubscription& entry) {
     return guard && (isHeld(train) || train.pathFinder->getDistanceToItem(guard) > kCommittedRange);
 }
 
+bool isOpenLineSignal(const PathInfo& step) {
+    return step.item->signal() && step.item->signal()->one_way;
+}
+
 /// The path up to the first place beyond `signal` where a train stands clear of all points: a
 /// signal of the open line, or the platform at the path's end.
 std::span<const PathInfo> nextSection(const PathType& way, Ref<TrackItem> signal) {
     const auto start = std::ranges::find(way.path, signal, &PathInfo::item);
-    const auto end = std::find_if(start + 1, way.path.end(), [](const PathInfo& step) {
-        return step.item->signal() && step.item->signal()->one_way;
-    });
+    const auto end = std::find_if(start + 1, way.path.end(), isOpenLineSignal);
     return {way.path.begin(), end == way.path.end() ? end : end + 1};
 }
 
@@ -79,8 +81,7 @@ Ref<TrainController> conflictAt(const PathInfo& step, const TrainController& tra
         const std::vector<TrackSubscription> rivals = points->rivalsBefore(train.item);
         return rivals.empty() ? nullptr : rivals.front().train->getTrainController();
     }
-    const Ref<TrainController> holder = step.item->holder();
-    return holder.get() == &train ? nullptr : holder;
+    return step.item->heldAgainst(train) ? step.item->holder() : nullptr;
 }
 
 std::vector<Ref<TrainController>> passDistantTrains(const TrainController& train) {
@@ -92,10 +93,8 @@ std::vector<Ref<TrainController>> passDistantTrains(const TrainController& train
     std::vector<Ref<TrainController>> overtaken;
     for (const PathInfo& step : nextSection(*finder.selected_path, signal)) {
         if (step.isCrossed || !conflictAt(step, train)) continue;
-        if (step.item->signal() && step.item != signal && step.item->signal()->one_way &&
-            step.item->holder().get() == &train) {
-            break;
-        }
+        // A train beyond the section's last signal is no obstacle to running up to it.
+        if (step.item != signal && isOpenLineSignal(step) && !step.item->heldAgainst(train)) break;
         const Ref<ConnectingTrack> points = step.item->connectingTrack();
         if (!points || trainAhead(step, train)) return {};
         for (const TrackSubscription& rival : points->rivalsBefore(train.item)) {

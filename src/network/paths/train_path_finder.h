@@ -22,7 +22,7 @@ enum class PathCompletionState { no_path, half_path, full_path };
 /// target station, sets the signals along it, and releases each item as the train passes.
 ///
 /// A path is reserved whole and at once, so all queues agree on the order of any two trains and
-/// none can wait for another in a ring.
+/// none can wait for another in a ring. right_of_way.h has the few exceptions to that order.
 class TrainPathFinder : public Component {
 public:
     explicit TrainPathFinder(Ref<TrainController> head) : trainController(head) {}

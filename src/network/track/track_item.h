@@ -61,6 +61,9 @@ public:
     Ref<TrackItem> getSubscribedItem(int id) const;
     /// The train at the front of the queue.
     Ref<TrainController> holder() const;
+    bool heldAgainst(const TrainController& train) const {
+        return holder() && holder().get() != &train;
+    }
 
 protected:
     void Start() override;

@@ -1,0 +1,96 @@
+#include "network/track/connecting_track.h"
+#include "platform/spline/spline.h"
+#include "support/railway_test.h"
+#include "support/traffic_judge.h"
+
+namespace velmora::test {
+namespace {
+
+struct Pace {
+    float fps;
+    float kmh;
+};
+
+class OverTheChord : public RailwayTest, public testing::WithParamInterface<Pace> {
+protected:
+    OverTheChord() : RailwayTest(Railway::shippedRoute("lowland"), GetParam().fps) {}
+};
+
+TEST_P(OverTheChord, EveryPointMovesEvenlyAndEveryItemIsReleasedOnTime) {
+    const TrafficJudge& judge = TrafficJudge::appoint();
+    TrainController& train = place(5, 4, 7);
+    ASSERT_TRUE(plan(train, 7));
+    const float announced = train.pathFinder->getDistanceToStation();
+    drive(train, GetParam().kmh);
+    runFrames();
+
+    const float step = GetParam().kmh * kUnitsPerKmh / GetParam().fps;
+    const std::array<const TrainPoint*, 2> ends{&train, train.cars.back().get()};
+    float run = 0;
+    while (!train.pathFinder->selected_path->path.empty()) {
+        const std::array before{ends[0]->object().position(), ends[1]->object().position()};
+        runFrames();
+        run += step;
+        for (const std::size_t end : {0, 1}) {
+            ASSERT_NEAR(glm::distance(before[end], ends[end]->object().position()), step, 0.03f);
+        }
+        const float left = train.pathFinder->getDistanceToStation();
+        if (left > 0) {
+            ASSERT_NEAR(run + left, announced, 0.5f);
+        }
+        ASSERT_LT(run, announced + 2 * step + 0.5f);
+    }
+    EXPECT_EQ(train.direction, Direction::forward) << "it left backward";
+    EXPECT_EQ(judge.verdict().derailments, 0);
+    for (const Ref<TrackItem>& item : findComponents<TrackItem>()) EXPECT_FALSE(item->holder());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, OverTheChord,
+                         testing::Values(Pace{10, 300}, Pace{15, 100}, Pace{144, 160}),
+                         [](const auto& pace) { return fmt::format("{}fps", pace.param.fps); });
+
+using Motion = RailwayTest;
+
+TEST_F(Motion, ReversingTrainReportsWhenItsLastCarReachesPoints) {
+    TrainController& train = place(2, 3, 3);
+    int reports = 0;
+    train.reversedOverPoints.add([&] { ++reports; });
+    const float start = train.current_position;
+    train.reverseTrain();
+    EXPECT_FALSE(plan(train, 1));
+
+    drive(train, 40);
+    ASSERT_TRUE(runUntil([&] { return reports > 0; }, 60));
+    EXPECT_LT(train.current_position, start);
+    EXPECT_NEAR(train.current_position - train.cars.back()->current_position, train.length(),
+                0.01f);
+    const Ref<TrackItem> points = train.track_item[slotOf(TrackItemType::trackchange)];
+    EXPECT_NEAR(points->track_position, train.cars.back()->current_position, 0.5f);
+}
+
+TEST_F(Motion, CarsDoNotPileUpAtTheEndOfATrack) {
+    TrainController& train = place(2, 3, 3);
+    drive(train, 200);
+    ASSERT_TRUE(
+        runUntil([&] { return train.current_position == train.current_track->length(); }, 90));
+    runSeconds(2);
+    EXPECT_NEAR(train.current_position - train.cars.back()->current_position, train.length(),
+                0.01f);
+}
+
+TEST_F(Motion, PointsThrownUnderTheHeadAreADerailment) {
+    TrainController& train = place(2, 2, 3);
+    int derailments = 0;
+    train.trainDerail.add([&] { ++derailments; });
+    ASSERT_TRUE(plan(train, 3));
+    drive(train, 60);
+    ASSERT_TRUE(runUntil([&] { return train.is_connecting_spline; }, 60));
+    train.connectingTrack->switchTracks = false;
+    const TrafficJudge& judge = TrafficJudge::appoint();
+    runSeconds(6);
+    EXPECT_EQ(derailments, 1);
+    EXPECT_EQ(judge.verdict().derailments, 1);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -139,8 +139,8 @@ void drawVeil(Ambience& ambience, const Veil& veil) {
 }  // namespace
 
 void Ambience::addFlash(Vec3 light) {
-    sky_light += light * 0.4f;
-    ground_light += light * 0.2f;
+    sky_light += light * 0.28f;
+    ground_light += light * 0.14f;
     horizon += light * 0.22f;
     cloud_lit += light * 0.45f;
     cloud_shade += light * 0.15f;

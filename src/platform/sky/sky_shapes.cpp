@@ -13,7 +13,7 @@ struct HillRange {
 
     float distance;
 };
-constexpr std::array<HillRange, 3> kRanges{{{0.03f, 16, 0}, {0.066f, 8, 0.5f}, {0.1f, 8, 1}}};
+constexpr std::array<HillRange, 3> kRanges{{{0.03f, 16, 0}, {0.066f, 8, 0.5f}, {0.088f, 8, 1}}};
 constexpr int kHillSegments = 256;
 constexpr float kHillFoot = -0.0005f;
 

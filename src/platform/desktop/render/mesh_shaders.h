@@ -153,7 +153,7 @@ void main() {
 #endif
     vec2 ripple = vec2(0.0);
 #ifdef GRAIN
-    vec2 spot = (v_offset.xz + eye.xz + v_offset.y * 0.7) * u_grain.y;
+    vec2 spot = (v_offset.xz + eye.xz + v_offset.y * vec2(0.25, 0.4)) * u_grain.y;
     vec4 noise = (texture(u_noise, spot) - 0.5) * (u_grain.x * max(1.0 - range / grain_reach, 0.0));
     color *= 1.0 + noise.g;
     ripple = noise.ba;

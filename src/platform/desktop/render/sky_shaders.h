@@ -40,16 +40,16 @@ void main() {
     float height = v_direction.y;
     float drop = max(-height, 0.0);
     vec2 spot = height < 0.0 ? v_direction.xz * (0.06 / (drop + 0.03))
-                             : vec2(v_place.x * 7.0, height * 0.8 + distant);
+                             : vec2(v_place.x * 6.0 + height * 0.3, height * 1.3 + distant);
     float relief = textureLod(u_noise, spot, 0.0).r;
-    float lean = relief - textureLod(u_noise, spot + vec2(0.025, 0.008), 0.0).r;
-    float sunned = clamp(lean * 12.0, -1.0, 1.0);
+    float lean = relief - textureLod(u_noise, spot + vec2(0.03, 0.025), 0.0).r;
+    float sunned = clamp(lean * 7.0, -1.0, 1.0);
 
     vec3 green = u_land * mix(0.72, 1.15, smoothstep(0.42, 0.5, relief));
     vec3 rock = mix(green, vec3(0.28, 0.48, 0.78) * sky_light, min(distant * 1.3, 1.0));
-    float snow = smoothstep(0.15, 0.16, height - 0.015 + lean * 0.35);
+    float snow = smoothstep(0.15, 0.16, height - 0.015 + lean * 0.16);
     rock = mix(rock, sky_light * 1.25 + direct_light * 0.4, snow);
-    rock += direct_light * (sunned * (0.2 * distant + 0.16 * snow));
+    rock += direct_light * (sunned * (0.14 * distant + 0.16 * snow));
 
     float contrast = 0.4 - 0.2 * distant + (0.1 + 0.16 * distant) * v_place.y + 0.35 * snow;
     contrast += min(drop * 1.5, 0.4);

@@ -3,12 +3,17 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <cstdlib>
+
 #include "platform/desktop/sound/mixer.h"
 #include "platform/scene/timing.h"
 
 namespace velmora {
 
 SoundRecorder::SoundRecorder() {
+    // Keeps OpenAL from looking for a sound server, which is not needed and hangs under
+    // AddressSanitizer.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     recorded.channels = 2;
     const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT,
                                        ALC_STEREO_SOFT,

@@ -22,6 +22,11 @@ Vec3 Pose::right() const {
     return glm::cross(kUp, ahead());
 }
 
+Vec3 Pose::localOf(Vec3 point) const {
+    const Vec3 gap = point - position;
+    return {glm::dot(gap, right()), gap.y, glm::dot(gap, ahead())};
+}
+
 Alignment::Alignment(Pose start, float length, const std::vector<Transition>& bends,
                      const std::vector<Transition>& climbs) {
     // Summed in double: thousands of float steps would drift visibly.

@@ -15,6 +15,8 @@ struct Pose {
 
     Vec3 ahead() const;
     Vec3 right() const;
+    /// The reverse of `at`.
+    Vec3 localOf(Vec3 point) const;
     /// The point with these level coordinates: x to the right, z ahead.
     Vec3 at(Vec3 local) const {
         return position + right() * local.x + kUp * local.y + ahead() * local.z;

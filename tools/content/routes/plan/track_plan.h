@@ -70,6 +70,9 @@ struct ConnectionPlan {
     std::array<End, 2> ends;
     /// Its control points.
     std::vector<Vec3> path;
+
+    /// Only a junction's chord turns a train round against the main tracks.
+    bool isChord() const { return ends[0].entry == ends[1].entry; }
 };
 
 struct SignalPlan {

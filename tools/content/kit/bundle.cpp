@@ -64,6 +64,10 @@ std::string Bundle::addMesh(const std::string& path, const MeshBuilder& mesh) {
     return addFile(path + ".glb", encodeGlb(mesh));
 }
 
+std::string Bundle::addMeshes(const std::string& path, const NamedMeshes& meshes) {
+    return addFile(path + ".glb", encodeGlb(meshes));
+}
+
 std::string Bundle::addPicture(const std::string& path, const Picture& picture) {
     return addFile(path + ".png", picture.encodePng());
 }

@@ -4,10 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/mesh_builder.h"
+
 namespace velmora {
 
 class AssetLibrary;
-class MeshBuilder;
 class TemplateNode;
 struct Picture;
 
@@ -17,9 +18,11 @@ struct Picture;
 class Bundle {
 public:
     std::string addFile(const std::string& path, std::string bytes);
-    /// These three take a path without its extension.
+    /// These take a path without its extension.
     std::string addTemplate(const std::string& path, const TemplateNode& top);
     std::string addMesh(const std::string& path, const MeshBuilder& mesh);
+    /// Many meshes in one file. A field names one as the result, "#" and the mesh's own name.
+    std::string addMeshes(const std::string& path, const NamedMeshes& meshes);
     std::string addPicture(const std::string& path, const Picture& picture);
 
     const std::map<std::string, std::string>& files() const { return contents; }

@@ -5,27 +5,18 @@
 
 #include <sstream>
 
-#include "content/kit/mesh_builder.h"
 #include "platform/assets/content_error.h"
-#include "platform/graphics/picture.h"
+#include "platform/graphics/mesh.h"
 
 namespace velmora {
 
 namespace {
 
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-    Pixel color;
-};
+using Vertex = Geometry::Vertex;
 
-struct Welded {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-};
+constexpr std::size_t kAlignment = 4;
 
-Welded welded(const MeshBuilder& mesh) {
+Geometry welded(const MeshBuilder& mesh) {
     // Normals that differ only by rounding must not keep two vertices apart; nor must -0 and 0.
     constexpr float kNormalSteps = 4096;
     std::vector<Vertex> corners;
@@ -35,7 +26,7 @@ Welded welded(const MeshBuilder& mesh) {
                            uv, toPixel({color.rgb(), color.a})});
     }
     const std::size_t count = corners.size();
-    Welded result{.indices = std::vector<std::uint32_t>(count)};
+    Geometry result{.indices = std::vector<std::uint32_t>(count)};
     result.vertices.resize(meshopt_generateVertexRemap(result.indices.data(), nullptr, count,
                                                        corners.data(), count, sizeof(Vertex)));
     meshopt_remapVertexBuffer(result.vertices.data(), corners.data(), count, sizeof(Vertex),
@@ -50,6 +41,7 @@ int addAccessor(tinygltf::Model& model, const std::vector<Element>& elements, in
     auto& data = model.buffers[0].data;
     tinygltf::BufferView& view = model.bufferViews.emplace_back();
     view.buffer = 0;
+    data.resize((data.size() + kAlignment - 1) / kAlignment * kAlignment);
     view.byteOffset = data.size();
     view.byteLength = elements.size() * sizeof(Element);
     view.target = type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER
@@ -67,7 +59,7 @@ int addAccessor(tinygltf::Model& model, const std::vector<Element>& elements, in
 }
 
 template <class Element>
-std::vector<Element> column(const Welded& geometry, Element Vertex::*member) {
+std::vector<Element> column(const Geometry& geometry, Element Vertex::*member) {
     std::vector<Element> elements;
     elements.reserve(geometry.vertices.size());
     for (const Vertex& vertex : geometry.vertices) elements.push_back(vertex.*member);
@@ -88,7 +80,7 @@ int addPositions(tinygltf::Model& model, const std::vector<Vec3>& positions) {
     return index;
 }
 
-int addIndices(tinygltf::Model& model, const Welded& geometry) {
+int addIndices(tinygltf::Model& model, const Geometry& geometry) {
     if (geometry.vertices.size() >= std::numeric_limits<std::uint16_t>::max()) {
         return addAccessor(model, geometry.indices, TINYGLTF_TYPE_SCALAR,
                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
@@ -97,7 +89,7 @@ int addIndices(tinygltf::Model& model, const Welded& geometry) {
     return addAccessor(model, narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
 }
 
-tinygltf::Primitive addPrimitive(tinygltf::Model& model, const Welded& geometry) {
+tinygltf::Primitive addPrimitive(tinygltf::Model& model, const Geometry& geometry) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     auto& attributes = primitive.attributes;
@@ -115,22 +107,39 @@ tinygltf::Primitive addPrimitive(tinygltf::Model& model, const Welded& geometry)
     return primitive;
 }
 
-}  // namespace
+void addMesh(tinygltf::Model& model, const std::string& name, const MeshBuilder& mesh) {
+    if (mesh.empty()) throw ContentError("the mesh \"" + name + "\" has no triangles");
+    if (model.buffers.empty()) model.buffers.emplace_back();
+    const int index = static_cast<int>(model.meshes.size());
+    model.meshes.emplace_back().name = name;
+    model.meshes.back().primitives.push_back(addPrimitive(model, welded(mesh)));
+    model.nodes.emplace_back().mesh = index;
+}
 
-std::string encodeGlb(const MeshBuilder& mesh) {
-    if (mesh.empty()) throw ContentError("a model has no triangles");
-    tinygltf::Model model;
+std::string bytesOf(tinygltf::Model& model) {
     model.asset.version = "2.0";
-    model.buffers.emplace_back();
-    model.meshes.emplace_back().primitives.push_back(addPrimitive(model, welded(mesh)));
-    model.nodes.emplace_back().mesh = 0;
-    model.scenes.emplace_back().nodes = {0};
     model.defaultScene = 0;
+    tinygltf::Scene& scene = model.scenes.emplace_back();
+    for (const tinygltf::Node& node : model.nodes) scene.nodes.push_back(node.mesh);
 
     std::ostringstream bytes;
     tinygltf::TinyGLTF().WriteGltfSceneToStream(&model, bytes, /*prettyPrint=*/false,
                                                 /*writeBinary=*/true);
     return std::move(bytes).str();
+}
+
+}  // namespace
+
+std::string encodeGlb(const MeshBuilder& mesh) {
+    tinygltf::Model model;
+    addMesh(model, "", mesh);
+    return bytesOf(model);
+}
+
+std::string encodeGlb(const NamedMeshes& meshes) {
+    tinygltf::Model model;
+    for (const auto& [name, mesh] : meshes) addMesh(model, name, mesh);
+    return bytesOf(model);
 }
 
 }  // namespace velmora

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "content/kit/mesh_builder.h"
+
 namespace velmora {
 
-class MeshBuilder;
-
-/// The bytes of a binary glTF file with this one mesh, its equal vertices shared.
+/// The bytes of a binary glTF file, with the equal vertices of each mesh shared.
 std::string encodeGlb(const MeshBuilder& mesh);
+std::string encodeGlb(const NamedMeshes& meshes);
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "content/kit/outline.h"
@@ -100,6 +102,8 @@ private:
     glm::mat3 normal_placement{1};
     bool mirrored = false;
 };
+
+using NamedMeshes = std::map<std::string, MeshBuilder>;
 
 /// Frames for `MeshBuilder::sweep` that follow a line of points, upright where they can be.
 std::vector<Mat4> framesAlong(std::span<const Vec3> points);

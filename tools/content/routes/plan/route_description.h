@@ -90,8 +90,9 @@ struct RouteDescription {
     std::vector<StationDescription> trunk;
     std::optional<JunctionDescription> junction;
 
+    std::string folder() const { return "routes/" + key + "/"; }
     /// The route's template: a resource path, and its path inside the package.
-    std::string templatePath() const { return "routes/" + key + "/" + key; }
+    std::string templatePath() const { return folder() + key; }
     /// Where the package of a route that is not built in lies on the mirror.
     std::string serverLink() const { return "routes/" + key + ".zip"; }
 };

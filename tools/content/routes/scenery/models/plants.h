@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/routes/scenery/models/props.h"
+
+namespace velmora {
+
+PropModel oakModel();
+PropModel poplarModel();
+PropModel spruceModel();
+PropModel pineModel();
+PropModel bushModel();
+PropModel tuftModel();
+PropModel flowersModel();
+
+}  // namespace velmora

@@ -48,7 +48,7 @@ Strip::Strip(const ConnectionPlan& chord) {
     const SplineCurve curve(chord.path);
     for (float distance = 0; distance <= curve.length(); distance += kSampleStep) {
         const auto [position, tangent] = curve.at(distance);
-        const float heading = glm::degrees(std::atan2(tangent.x, tangent.z));
+        const float heading = headingOf(fromAbove(tangent));
         const float before = samples.empty() ? heading : samples.back().pose.heading;
         add({position, before + deltaAngle(before, heading)}, kShoulder);
     }

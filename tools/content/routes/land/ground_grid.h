@@ -17,6 +17,16 @@ inline Vec3 atHeight(Vec2 point, float height) {
     return {point.x, height, point.y};
 }
 
+/// Degrees from +z towards +x.
+inline float headingOf(Vec2 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.y));
+}
+
+/// Of unit length, to the right of someone going that way.
+inline Vec2 rightOf(Vec2 direction) {
+    return glm::normalize(Vec2(direction.y, -direction.x));
+}
+
 /// Positive when `b` lies from `a` the way that the second axis lies from the first.
 inline float crossOf(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

@@ -67,7 +67,7 @@ void Landform::addRegions(const LegPlan& leg) {
 
 void Landform::addFeature(const LegPlan& leg, const FeatureDescription& feature) {
     const Pose line = plan.lines[leg.line].alignment.poseAt(leg.stretchOf(feature).middle());
-    const Pose site{line.at({feature.beside, 0, 0}), line.heading};
+    const Pose site = plan.poseOf(leg, feature);
     const float half = feature.length / 2;
     switch (feature.kind) {
         case FeatureKind::river: addStream(line, kRiverBelowRail, half * 1.3f, 70); break;

@@ -32,6 +32,7 @@ public:
 
     /// Blended from the triangle there; none off the edge of the ground.
     std::optional<Point> at(Vec2 place) const;
+    Point middleOf(const Triangle& triangle) const { return blended(triangle, Vec3(1.0f / 3)); }
     /// A convex figure, cut to lie `lift` above the ground everywhere.
     MeshBuilder draped(Outline figure, float lift, Color color) const;
 

@@ -21,6 +21,11 @@ Pose TrackPlan::poseOf(const StationPlan& station) const {
     return lines.at(station.line).alignment.poseAt(station.chainage);
 }
 
+Pose TrackPlan::poseOf(const LegPlan& leg, const FeatureDescription& feature) const {
+    const Pose center = lines.at(leg.line).alignment.poseAt(leg.stretchOf(feature).middle());
+    return {center.at({feature.beside, 0, 0}), center.heading};
+}
+
 std::vector<Vec3> TrackPlan::pathOf(int track) const {
     constexpr float kControlPointStep = 10;
     const Stretch stretch = tracks.at(track).extent.widened(measures::kTrackOverrun);

@@ -137,6 +137,8 @@ struct TrackPlan {
     /// In the middle of the track.
     Pose poseOf(TrackSpot spot) const;
     Pose poseOf(const StationPlan& station) const;
+    /// Beside the line, as far as the feature lies from it.
+    Pose poseOf(const LegPlan& leg, const FeatureDescription& feature) const;
     /// The control points of a main track's spline.
     std::vector<Vec3> pathOf(int track) const;
 };

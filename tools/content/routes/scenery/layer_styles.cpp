@@ -29,6 +29,7 @@ const std::array<LayerStyle, kLayerCount> kStyles{{
     {.name = "lights", .tile = 2 * kLarge, .material = {{"unlit", true}}},
     {.name = "far hedges", .tile = kLarge, .detail = 1, .casts_shadow = true, .material = kFoliage},
     {.name = "furrows", .tile = kLarge, .range = 130, .detail = 1, .material = {{"grain", 0.2f}, {"snow", 1}}},
+    {.name = "markings", .tile = kLarge, .range = 50, .detail = 1, .material = {{"snow", 1}}},
     {.name = "fine", .tile = kSmall, .range = 50, .detail = 1, .casts_shadow = true},
 }};
 

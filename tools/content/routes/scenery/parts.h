@@ -29,6 +29,7 @@ enum class Layer {
     // From the second detail level on.
     far_hedges,
     furrows,
+    markings,
     fine,
 };
 inline constexpr std::size_t kLayerCount = static_cast<std::size_t>(Layer::fine) + 1;

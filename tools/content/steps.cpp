@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "content/catalogue/catalogue_jobs.h"
+#include "content/routes/route_jobs.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ namespace {
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
+    routeJobs,
     catalogueJobs,
 };
 

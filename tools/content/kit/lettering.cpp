@@ -47,17 +47,20 @@ Lettering::Patch Lettering::paint(const std::string& text) {
     const int baseline = pen.y + roundToInt((kRowHeight + kCapHeight) / 2);
     auto x = static_cast<float>(pen.x + kMargin);
     for (const ShapedGlyph& glyph : glyphs) {
-        stamp(picture, fonts::rasterise(Font::Bold, glyph.id, kEm, glm::fract(x)), {static_cast<int>(x), baseline});
+        stamp(picture, fonts::rasterise(Font::Bold, glyph.id, kEm, glm::fract(x)),
+              {static_cast<int>(x), baseline});
         x += glyph.advance * kEm;
     }
     pen.x += size.x;
     return patch;
 }
 
-void Lettering::write(MeshBuilder& mesh, const std::string& text, Vec3 center, float height, float room, Color ink) {
+void Lettering::write(MeshBuilder& mesh, const std::string& text, Vec3 center, float height,
+                      float room, Color ink) {
     if (!patches.contains(text)) patches.emplace(text, paint(text));
     const auto [corner, size] = patches.at(text);
-    const float scale = std::min(height / kCapHeight, room / static_cast<float>(size.x - 2 * kMargin));
+    const float scale =
+        std::min(height / kCapHeight, room / static_cast<float>(size.x - 2 * kMargin));
     const auto vertex = [&](Vec2 own) {
         const Vec2 shift = (own - 0.5f) * Vec2(size) * scale;
         return ModelVertex{center + Vec3(shift.x, -shift.y, 0), -kForward, ink,

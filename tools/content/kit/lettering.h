@@ -16,7 +16,8 @@ public:
 
     /// Adds `text` around `center`, to be read looking along +z. `height` is that of a capital; a
     /// text that would be wider than `room` is written smaller.
-    void write(MeshBuilder& mesh, const std::string& text, Vec3 center, float height, float room, Color ink);
+    void write(MeshBuilder& mesh, const std::string& text, Vec3 center, float height, float room,
+               Color ink);
 
     const Picture& sheet() const { return picture; }
 

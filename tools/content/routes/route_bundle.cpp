@@ -64,9 +64,11 @@ Bundle bundleRoute(const TrackPlan& plan) {
         const StationDescription& station = plan.stations[i].description;
         TemplateNode& block = top.addChild(station.name);
         block.add("AssetDetail", {{"assets", JsonList{JsonFields{{"details", blocks[i]}}}}});
-        details.emplace_back(JsonFields{{"stationAssetss", block.reference()}, {"stationId", station.id}});
+        details.emplace_back(
+            JsonFields{{"stationAssetss", block.reference()}, {"stationId", station.id}});
     }
-    top.add("StationAssets", {{"common", writeEssentials(plan, bundle)}, {"_stationDetails", details}});
+    top.add("StationAssets",
+            {{"common", writeEssentials(plan, bundle)}, {"_stationDetails", details}});
     bundle.addTemplate(plan.route.templatePath(), top);
     return bundle;
 }

@@ -8,7 +8,8 @@ std::vector<Job> routeJobs(const ContentFolders& folders) {
     std::vector<Job> jobs;
     for (const RouteDescription& route : readRoutes(folders.content())) {
         jobs.push_back({.name = "routes/" + route.key,
-                        .inputs = {"content/routes/" + route.key + ".json", "tools/content/routes", "src/platform/spline"},
+                        .inputs = {"content/routes/" + route.key + ".json", "tools/content/routes",
+                                   "src/platform/spline"},
                         .run = [route](JobOutput& output) {
                             const Bundle bundle = bundleRoute(planTrack(route));
                             if (route.built_in) {

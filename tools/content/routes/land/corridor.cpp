@@ -31,7 +31,8 @@ float halfWidthOf(const TrackPlan& plan, int line, float chainage) {
 Strip::Strip(const TrackPlan& plan, int line) {
     const LinePlan& planned = plan.lines[line];
     start = planned.extent.from - (line == 0 ? kConcourse : 0);
-    for (float chainage = start; chainage <= planned.extent.to + kConcourse; chainage += kSampleStep) {
+    for (float chainage = start; chainage <= planned.extent.to + kConcourse;
+         chainage += kSampleStep) {
         add(planned.alignment.poseAt(chainage), halfWidthOf(plan, line, chainage));
     }
     for (const LegPlan& leg : plan.legs) {
@@ -39,7 +40,8 @@ Strip::Strip(const TrackPlan& plan, int line) {
             const bool leaves_earth = feature.kind == FeatureKind::river ||
                                       feature.kind == FeatureKind::viaduct ||
                                       feature.kind == FeatureKind::tunnel;
-            if (leg.line == line && leaves_earth) structures.push_back({leg.stretchOf(feature), feature.kind});
+            if (leg.line == line && leaves_earth)
+                structures.push_back({leg.stretchOf(feature), feature.kind});
         }
     }
 }
@@ -72,7 +74,8 @@ Pose Strip::poseAt(float chainage) const {
     const auto [index, fraction] = locate(chainage);
     const Pose& before = samples[index].pose;
     const Pose& after = samples[index + 1].pose;
-    return {lerp(before.position, after.position, fraction), lerp(before.heading, after.heading, fraction)};
+    return {lerp(before.position, after.position, fraction),
+            lerp(before.heading, after.heading, fraction)};
 }
 
 float Strip::halfWidthAt(float chainage) const {
@@ -81,7 +84,8 @@ float Strip::halfWidthAt(float chainage) const {
 }
 
 const Span* Strip::spanAt(float chainage) const {
-    const auto found = std::ranges::find_if(structures, [&](const Span& span) { return span.stretch.contains(chainage); });
+    const auto found = std::ranges::find_if(
+        structures, [&](const Span& span) { return span.stretch.contains(chainage); });
     return found == structures.end() ? nullptr : &*found;
 }
 
@@ -101,7 +105,8 @@ Bearing Strip::bearingOf(Vec2 point) const {
 
     const Sample& sample = samples[best];
     const Vec2 gap = point - fromAbove(sample.pose.position);
-    const float chainage = start + kSampleStep * static_cast<float>(best) + glm::dot(gap, sample.ahead);
+    const float chainage =
+        start + kSampleStep * static_cast<float>(best) + glm::dot(gap, sample.ahead);
     const float offset = crossOf(gap, sample.ahead);
     const float beside = std::abs(offset) - halfWidthAt(chainage);
     const float past_end = std::max(start - chainage, chainage - extent().to);

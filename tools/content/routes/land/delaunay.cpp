@@ -17,7 +17,9 @@ std::int64_t turn(Point a, Point b, Point c) {
 }
 
 bool inCircle(Point a, Point b, Point c, Point p) {
-    const auto lifted = [&](Point q) { return Wide{(q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)}; };
+    const auto lifted = [&](Point q) {
+        return Wide{(q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)};
+    };
     return lifted(a) * turn(p, b, c) + lifted(b) * turn(p, c, a) + lifted(c) * turn(p, a, b) > 0;
 }
 
@@ -89,7 +91,8 @@ private:
             twins.resize(corners.size());
         }
         for (std::size_t i = 0; i < rim.size(); ++i) {
-            std::ranges::copy(std::array{rim[i].from, rim[i].to, point}, corners.begin() + slots[i]);
+            std::ranges::copy(std::array{rim[i].from, rim[i].to, point},
+                              corners.begin() + slots[i]);
             join(slots[i], rim[i].twin);
             fan_at[rim[i].from] = slots[i];
         }

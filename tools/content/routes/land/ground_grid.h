@@ -57,7 +57,8 @@ private:
         const glm::ivec2 to(glm::floor(most / cell_size));
         for (int x = from.x; x <= to.x; ++x) {
             for (int y = from.y; y <= to.y; ++y) {
-                visitor(std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y));
+                visitor(std::uint64_t{static_cast<std::uint32_t>(x)} << 32 |
+                        static_cast<std::uint32_t>(y));
             }
         }
     }

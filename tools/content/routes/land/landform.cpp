@@ -44,12 +44,14 @@ Landform::Landform(const TrackPlan& plan, const Corridor& corridor)
     for (const StationPlan& station : plan.stations) {
         const bool is_city = station.description.settlement == Settlement::city;
         mounds.push_back({raised(plan.poseOf(station), -kFormationDepth),
-                          is_city ? Vec2(110, 220) : Vec2(34, 150), {150, 130}});
+                          is_city ? Vec2(110, 220) : Vec2(34, 150),
+                          {150, 130}});
     }
     for (const LegPlan& leg : plan.legs) {
         if (!leg.to) {
             const Pose apex = plan.lines[leg.line].alignment.poseAt(leg.extent.to);
-            mounds.push_back({{apex.at({0, -kFormationDepth - 0.3f, 90}), apex.heading}, {50, 90}, {110, 90}});
+            mounds.push_back(
+                {{apex.at({0, -kFormationDepth - 0.3f, 90}), apex.heading}, {50, 90}, {110, 90}});
         }
         for (const FeatureDescription& feature : leg.description.features) addFeature(leg, feature);
     }
@@ -57,10 +59,12 @@ Landform::Landform(const TrackPlan& plan, const Corridor& corridor)
 
 void Landform::addRegions(const LegPlan& leg) {
     const LegDescription& about = leg.description;
-    for (float chainage = leg.extent.from; chainage < leg.extent.to + kRegionStep; chainage += kRegionStep) {
+    for (float chainage = leg.extent.from; chainage < leg.extent.to + kRegionStep;
+         chainage += kRegionStep) {
         const float at = std::min(chainage, leg.extent.to);
         const Vec3 position = plan.lines[leg.line].alignment.poseAt(at).position;
-        const float shore = leg.open.contains(at) ? about.shore : std::max(about.shore, kHarbourShore);
+        const float shore =
+            leg.open.contains(at) ? about.shore : std::max(about.shore, kHarbourShore);
         regions.push_back({fromAbove(position), position.y, about.relief, about.woods, shore});
     }
 }
@@ -72,22 +76,30 @@ void Landform::addFeature(const LegPlan& leg, const FeatureDescription& feature)
     switch (feature.kind) {
         case FeatureKind::river: addStream(line, kRiverBelowRail, half * 1.3f, 70); break;
         case FeatureKind::viaduct:
-            addStream(line, feature.length * kViaductDepthPerLength, sea_level ? half : 9, half + 14);
+            addStream(line, feature.length * kViaductDepthPerLength, sea_level ? half : 9,
+                      half + 14);
             break;
         case FeatureKind::lake: addLake(leg, feature); break;
         case FeatureKind::tunnel:
-            mounds.push_back({raised(line, 12 + half / 5), {14, half * 0.35f}, {150, half * 0.65f + 75}, true});
+            mounds.push_back(
+                {raised(line, 12 + half / 5), {14, half * 0.35f}, {150, half * 0.65f + 75}, true});
             headlands.push_back({line, {100, half}, {100, 70}});
             break;
-        case FeatureKind::underpass: mounds.push_back({raised(line, kOverbridgeHeight - 0.1f), {22, 10}, {70, 60}}); break;
-        case FeatureKind::castle: mounds.push_back({raised(site, 10 + leg.description.relief / 5), {18, 18}, {48, 70}}); break;
+        case FeatureKind::underpass:
+            mounds.push_back({raised(line, kOverbridgeHeight - 0.1f), {22, 10}, {70, 60}});
+            break;
+        case FeatureKind::castle:
+            mounds.push_back({raised(site, 10 + leg.description.relief / 5), {18, 18}, {48, 70}});
+            break;
         case FeatureKind::lighthouse:
             mounds.push_back({raised(site, 1), {10, 10}, {40, 40}});
             headlands.push_back({line, {100, 8}, {100, 60}});
             break;
         case FeatureKind::village:
         case FeatureKind::farm:
-        case FeatureKind::factory: mounds.push_back({raised(site, -0.6f), {18, half}, {60, 60}}); break;
+        case FeatureKind::factory:
+            mounds.push_back({raised(site, -0.6f), {18, half}, {60, 60}});
+            break;
         case FeatureKind::wind_farm: break;
     }
 }
@@ -95,38 +107,45 @@ void Landform::addFeature(const LegPlan& leg, const FeatureDescription& feature)
 void Landform::addStream(const Pose& crossing, float depth, float width, float valley) {
     constexpr float kLength = 520;
     const std::uint64_t own_seed = seed + waters.size();
-    waters.push_back(
-        {sea_level.value_or(crossing.position.y - depth), valley, [=](Vec2 point, const Bearing&, const Region&) {
-             const Vec3 local = crossing.localOf(atHeight(point, 0));
-             if (std::abs(local.x) > kLength) return kFarFromWater;
-             const float meander = 55 * glm::smoothstep(8.0f, 130.0f, std::abs(local.x)) *
-                                   smoothNoise({local.x / 110, 0.5f}, own_seed);
-             return std::abs(local.z - meander) - width / 2;
-         }});
+    waters.push_back({sea_level.value_or(crossing.position.y - depth), valley,
+                      [=](Vec2 point, const Bearing&, const Region&) {
+                          const Vec3 local = crossing.localOf(atHeight(point, 0));
+                          if (std::abs(local.x) > kLength) return kFarFromWater;
+                          const float meander = 55 *
+                                                glm::smoothstep(8.0f, 130.0f, std::abs(local.x)) *
+                                                smoothNoise({local.x / 110, 0.5f}, own_seed);
+                          return std::abs(local.z - meander) - width / 2;
+                      }});
 }
 
 void Landform::addLake(const LegPlan& leg, const FeatureDescription& feature) {
     constexpr float kGapToLine = 15;
     const Stretch stretch = leg.stretchOf(feature);
     const Alignment& alignment = plan.lines[leg.line].alignment;
-    const float lowest_rail = std::min(alignment.poseAt(stretch.from).position.y, alignment.poseAt(stretch.to).position.y);
-    const Vec2 radii(std::max(std::abs(feature.beside) - kGapToLine, kGapToLine), feature.length / 2);
-    waters.push_back({lowest_rail - kLakeBelowRail, 50,
-                      [=, this, line = leg.line](Vec2 point, const Bearing& bearing, const Region&) {
-                          if (bearing.strip != line) return kFarFromWater;
-                          const Vec2 local(bearing.offset - feature.beside, bearing.chainage - stretch.middle());
-                          return (glm::length(local / radii) - 1) * radii.x + 6 * smoothNoise(point / 36.0f, seed);
-                      }});
+    const float lowest_rail = std::min(alignment.poseAt(stretch.from).position.y,
+                                       alignment.poseAt(stretch.to).position.y);
+    const Vec2 radii(std::max(std::abs(feature.beside) - kGapToLine, kGapToLine),
+                     feature.length / 2);
+    waters.push_back(
+        {lowest_rail - kLakeBelowRail, 50,
+         [=, this, line = leg.line](Vec2 point, const Bearing& bearing, const Region&) {
+             if (bearing.strip != line) return kFarFromWater;
+             const Vec2 local(bearing.offset - feature.beside, bearing.chainage - stretch.middle());
+             return (glm::length(local / radii) - 1) * radii.x +
+                    6 * smoothNoise(point / 36.0f, seed);
+         }});
 }
 
 void Landform::addSea() {
     sea_level = std::ranges::min(regions, {}, &Region::height).height - kSeaBelowLowestRail;
-    waters.push_back({*sea_level, 24, [this](Vec2 point, const Bearing& bearing, const Region& region) {
-                          const float bays = 0.45f * fractalNoise(point / 130.0f, 3, seed + 7);
-                          float shore = region.shore * (1 + bays);
-                          for (const Mound& headland : headlands) shore += kHeadlandReach * headland.weightAt(point);
-                          return bearing.offset + shore;
-                      }});
+    waters.push_back(
+        {*sea_level, 24, [this](Vec2 point, const Bearing& bearing, const Region& region) {
+             const float bays = 0.45f * fractalNoise(point / 130.0f, 3, seed + 7);
+             float shore = region.shore * (1 + bays);
+             for (const Mound& headland : headlands)
+                 shore += kHeadlandReach * headland.weightAt(point);
+             return bearing.offset + shore;
+         }});
 }
 
 Landform::Region Landform::regionAt(Vec2 point) const {
@@ -180,11 +199,13 @@ float Landform::withEarthworks(float height, const Bearing& bearing) const {
     float lowest = formation - kEmbankmentSlope * run;
     float highest = formation + kCuttingSlope * run;
     if (const Span* span = corridor.strips()[bearing.strip].spanAt(bearing.chainage)) {
-        const float into = std::min(bearing.chainage - span->stretch.from, span->stretch.to - bearing.chainage);
+        const float into =
+            std::min(bearing.chainage - span->stretch.from, span->stretch.to - bearing.chainage);
         if (span->isTunnel()) {
             const float cover = bearing.rail_height + kPortalHeight;
             lowest = cover - kEmbankmentSlope * std::max(run - 4, 0.0f);
-            highest = std::max(cover + kCuttingSlope * into, formation + kCuttingSlope * std::hypot(run, into));
+            highest = std::max(cover + kCuttingSlope * into,
+                               formation + kCuttingSlope * std::hypot(run, into));
         } else {
             lowest = formation - kEmbankmentSlope * std::hypot(run, 1.6f * into);
             highest -= std::min(into, 1.0f);

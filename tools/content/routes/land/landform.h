@@ -60,7 +60,8 @@ private:
         float level;
         /// How far from the shore the land is shaped by it.
         float valley;
-        std::function<float(Vec2 point, const Bearing& bearing, const Region& region)> shore_distance;
+        std::function<float(Vec2 point, const Bearing& bearing, const Region& region)>
+            shore_distance;
     };
 
     void addRegions(const LegPlan& leg);

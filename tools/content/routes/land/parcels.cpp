@@ -32,7 +32,8 @@ Vec2 Parcels::corner(glm::ivec2 cell) const {
 
 Parcel Parcels::parcel(glm::ivec2 cell) const {
     return {cell,
-            {corner(cell), corner(cell + glm::ivec2(1, 0)), corner(cell + 1), corner(cell + glm::ivec2(0, 1))}};
+            {corner(cell), corner(cell + glm::ivec2(1, 0)), corner(cell + 1),
+             corner(cell + glm::ivec2(0, 1))}};
 }
 
 Parcel Parcels::around(Vec2 point) const {

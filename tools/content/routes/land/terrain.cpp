@@ -24,7 +24,8 @@ constexpr std::array kShoreOffsets{0.0f, 4.0f, -4.0f};
 /// Gathers the points that the ground is stretched over, the most important first.
 class PointGatherer {
 public:
-    PointGatherer(const Corridor& corridor, const Landform& landform) : corridor(corridor), landform(landform) {}
+    PointGatherer(const Corridor& corridor, const Landform& landform)
+        : corridor(corridor), landform(landform) {}
 
     void addRows(const Strip& strip) {
         for (const Span& span : strip.spans()) {
@@ -34,7 +35,8 @@ public:
             }
         }
         const Stretch extent = strip.extent();
-        for (float chainage = extent.from; chainage < extent.to; chainage += kRowStep) addRow(strip, chainage, 1);
+        for (float chainage = extent.from; chainage < extent.to; chainage += kRowStep)
+            addRow(strip, chainage, 1);
         addRow(strip, extent.to, 1);
     }
 
@@ -61,7 +63,8 @@ public:
 private:
     void add(Vec2 place, float room) {
         bool crowded = false;
-        taken.visit(place - room, place + room, [&](Vec2 other) { crowded |= glm::distance(place, other) < room; });
+        taken.visit(place - room, place + room,
+                    [&](Vec2 other) { crowded |= glm::distance(place, other) < room; });
         if (crowded) return;
         taken.add(place, place, place);
         places.push_back(place);
@@ -71,19 +74,22 @@ private:
         const Pose pose = strip.poseAt(chainage);
         for (const float offset : kRowOffsets) {
             for (const float side : {-1.0f, 1.0f}) {
-                add(fromAbove(pose.at({side * (strip.halfWidthAt(chainage) + offset), 0, 0})), room);
+                add(fromAbove(pose.at({side * (strip.halfWidthAt(chainage) + offset), 0, 0})),
+                    room);
             }
         }
     }
 
     void addAwayFromRows(Vec2 place, float room) {
         const Bearing bearing = corridor.nearest(place);
-        const bool beside_rows = corridor.strips()[bearing.strip].extent().contains(bearing.chainage);
+        const bool beside_rows =
+            corridor.strips()[bearing.strip].extent().contains(bearing.chainage);
         if (bearing.outside > (beside_rows ? kRowsReach : room)) add(place, room);
     }
 
     void addShoreNear(Vec2 place, float shore) {
-        const Vec2 slope(landform.at(place + Vec2(1, 0)).shore - shore, landform.at(place + Vec2(0, 1)).shore - shore);
+        const Vec2 slope(landform.at(place + Vec2(1, 0)).shore - shore,
+                         landform.at(place + Vec2(0, 1)).shore - shore);
         if (glm::length(slope) < 0.3f) return;
         for (const float offset : kShoreOffsets) {
             addAwayFromRows(place + slope * (offset - shore) / glm::dot(slope, slope), 3);
@@ -100,8 +106,10 @@ std::vector<Parcel> parcelsInReach(const Corridor& corridor, const Parcels& parc
     constexpr int kCells = static_cast<int>(kReach / Parcels::kSize) + 2;
     std::set<std::pair<int, int>> cells;
     for (const Strip& strip : corridor.strips()) {
-        for (float chainage = strip.extent().from; chainage < strip.extent().to; chainage += Parcels::kSize) {
-            const glm::ivec2 center = parcels.around(fromAbove(strip.poseAt(chainage).position)).cell;
+        for (float chainage = strip.extent().from; chainage < strip.extent().to;
+             chainage += Parcels::kSize) {
+            const glm::ivec2 center =
+                parcels.around(fromAbove(strip.poseAt(chainage).position)).cell;
             for (int x = -kCells; x <= kCells; ++x) {
                 for (int y = -kCells; y <= kCells; ++y) cells.emplace(center.x + x, center.y + y);
             }
@@ -124,14 +132,16 @@ Outline clipped(const Outline& figure, Vec2 a, Vec2 b) {
         const float from_inside = crossOf(from - a, b - a);
         const float to_inside = crossOf(to - a, b - a);
         if (from_inside >= 0) kept.push_back(from);
-        if (from_inside * to_inside < 0) kept.push_back(lerp(from, to, from_inside / (from_inside - to_inside)));
+        if (from_inside * to_inside < 0)
+            kept.push_back(lerp(from, to, from_inside / (from_inside - to_inside)));
     }
     return kept;
 }
 
 std::pair<Vec2, Vec2> boundsOf(const Outline& figure) {
     std::pair bounds(figure[0], figure[0]);
-    for (const Vec2& corner : figure) bounds = {glm::min(bounds.first, corner), glm::max(bounds.second, corner)};
+    for (const Vec2& corner : figure)
+        bounds = {glm::min(bounds.first, corner), glm::max(bounds.second, corner)};
     return bounds;
 }
 
@@ -149,8 +159,9 @@ Terrain::Terrain(const Corridor& corridor, const Landform& landform, const Parce
         all_points.push_back({.position = atHeight(place, land.height), .land = land});
     }
     for (const auto& [a, b, c] : delaunayTriangles(places)) {
-        const float longest = std::max({glm::distance(places[a], places[b]), glm::distance(places[b], places[c]),
-                                        glm::distance(places[c], places[a])});
+        const float longest =
+            std::max({glm::distance(places[a], places[b]), glm::distance(places[b], places[c]),
+                      glm::distance(places[c], places[a])});
         if (longest < kLongestEdge && !blocksTunnel({a, c, b}, corridor)) add({a, c, b});
     }
     for (Point& point : all_points) point.normal = glm::normalize(point.normal + kUp * 1e-3f);
@@ -163,7 +174,8 @@ bool Terrain::blocksTunnel(const Triangle& triangle, const Corridor& corridor) c
         return span != nullptr && span->isTunnel();
     };
     const auto over_line = [&](int point) { return all_points[point].land.bearing.outside < 0.5f; };
-    return std::ranges::count_if(triangle, in_tunnel) % 3 != 0 && std::ranges::all_of(triangle, over_line);
+    return std::ranges::count_if(triangle, in_tunnel) % 3 != 0 &&
+           std::ranges::all_of(triangle, over_line);
 }
 
 void Terrain::add(const Triangle& triangle) {
@@ -188,10 +200,13 @@ Vec3 Terrain::weightsIn(const Triangle& triangle, Vec2 place) const {
 
 Terrain::Point Terrain::blended(const Triangle& triangle, Vec3 weights) const {
     const auto blend = [&](auto value_of) {
-        return value_of(all_points[triangle[0]]) * weights.x + value_of(all_points[triangle[1]]) * weights.y +
+        return value_of(all_points[triangle[0]]) * weights.x +
+               value_of(all_points[triangle[1]]) * weights.y +
                value_of(all_points[triangle[2]]) * weights.z;
     };
-    const int nearest = weights.x > std::max(weights.y, weights.z) ? 0 : weights.y > weights.z ? 1 : 2;
+    const int nearest = weights.x > std::max(weights.y, weights.z) ? 0
+                        : weights.y > weights.z                    ? 1
+                                                                   : 2;
     Point point = all_points[triangle[nearest]];
     point.position = blend([](const Point& p) { return p.position; });
     point.normal = glm::normalize(blend([](const Point& p) { return p.normal; }));
@@ -206,7 +221,8 @@ std::optional<Terrain::Point> Terrain::at(Vec2 place) const {
     grid.visit(place, place, [&](int index) {
         if (found) return;
         const Vec3 weights = weightsIn(all_triangles[index], place);
-        if (std::min({weights.x, weights.y, weights.z}) > -1e-4f) found = blended(all_triangles[index], weights);
+        if (std::min({weights.x, weights.y, weights.z}) > -1e-4f)
+            found = blended(all_triangles[index], weights);
     });
     return found;
 }
@@ -227,9 +243,11 @@ MeshBuilder Terrain::draped(Outline figure, float lift, Color color) const {
         }
         const auto vertex = [&](std::size_t corner) {
             const Point point = blended(triangle, weightsIn(triangle, piece[corner]));
-            return ModelVertex{atHeight(piece[corner], point.position.y + lift), point.normal, color};
+            return ModelVertex{atHeight(piece[corner], point.position.y + lift), point.normal,
+                               color};
         };
-        for (std::size_t i = 2; i < piece.size(); ++i) mesh.triangle(vertex(0), vertex(i - 1), vertex(i));
+        for (std::size_t i = 2; i < piece.size(); ++i)
+            mesh.triangle(vertex(0), vertex(i - 1), vertex(i));
     }
     return mesh;
 }

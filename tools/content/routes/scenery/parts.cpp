@@ -29,7 +29,8 @@ void addPanel(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color) {
 void addDisc(MeshBuilder& mesh, Vec3 center, float radius, Color color) {
     constexpr int kSides = 14;
     std::vector<Vec3> rim;
-    for (const Vec2& corner : ellipseOutline(center, Vec2(radius), kSides)) rim.emplace_back(corner, center.z);
+    for (const Vec2& corner : ellipseOutline(center, Vec2(radius), kSides))
+        rim.emplace_back(corner, center.z);
     mesh.polygon(rim, -kForward, color);
 }
 

@@ -43,7 +43,9 @@ constexpr Color windowColor(bool lit) {
 class Parts {
 public:
     MeshBuilder& operator[](Layer layer) { return meshes[static_cast<std::size_t>(layer)]; }
-    const MeshBuilder& operator[](Layer layer) const { return meshes[static_cast<std::size_t>(layer)]; }
+    const MeshBuilder& operator[](Layer layer) const {
+        return meshes[static_cast<std::size_t>(layer)];
+    }
 
     void append(const Parts& other, const Mat4& placement);
     /// Bends everything: each point is moved by the matrix that `placement_at` gives for it.

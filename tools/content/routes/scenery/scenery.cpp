@@ -32,7 +32,8 @@ NamedMeshes propMeshes() {
     for (int prop = 0; prop < kPropCount; ++prop) {
         const PropModel& model = modelOf(static_cast<Prop>(prop));
         for (std::size_t level = 0; level < model.levels.size(); ++level) {
-            if (!model.levels[level].mesh.empty()) meshes[propMeshName(model, level)] = model.levels[level].mesh;
+            if (!model.levels[level].mesh.empty())
+                meshes[propMeshName(model, level)] = model.levels[level].mesh;
         }
     }
     return meshes;
@@ -48,14 +49,17 @@ JsonFields propRenderer(const RouteDescription& route, Prop prop) {
     for (std::size_t level = 1; level < model.levels.size(); ++level) {
         levels.emplace_back(JsonFields{{"from", model.levels[level].from}, {"mesh", mesh(level)}});
     }
-    return {{"mesh", mesh(0)}, {"levels", levels}, {"casts_shadow", model.casts_shadow}, {"material", JsonFields{{"snow", 0.6f}}}};
+    return {{"mesh", mesh(0)},
+            {"levels", levels},
+            {"casts_shadow", model.casts_shadow},
+            {"material", JsonFields{{"snow", 0.6f}}}};
 }
 
 /// Rounded, which keeps the long lists short.
 JsonValue instanceOf(const Planting& planting) {
     const auto rounded = [](Vec3 value) { return glm::round(value * 100.0f) / 100.0f; };
-    return JsonList{rounded(planting.position), Vec3(0, std::round(planting.heading), 0), rounded(Vec3(planting.scale)),
-                    rounded(planting.tint.rgb())};
+    return JsonList{rounded(planting.position), Vec3(0, std::round(planting.heading), 0),
+                    rounded(Vec3(planting.scale)), rounded(planting.tint.rgb())};
 }
 
 }  // namespace
@@ -64,13 +68,16 @@ void Scenery::add(Layer layer, const MeshBuilder& mesh) {
     const LayerStyle& style = styleOf(layer);
     const auto& corners = mesh.vertices();
     for (std::size_t i = 0; i < corners.size(); i += 3) {
-        const Vec3 center = (corners[i].position + corners[i + 1].position + corners[i + 2].position) / 3.0f;
-        mesh_tiles[tileAt(static_cast<int>(layer), style.detail, center, style.tile)].triangle(corners[i], corners[i + 1], corners[i + 2]);
+        const Vec3 center =
+            (corners[i].position + corners[i + 1].position + corners[i + 2].position) / 3.0f;
+        mesh_tiles[tileAt(static_cast<int>(layer), style.detail, center, style.tile)].triangle(
+            corners[i], corners[i + 1], corners[i + 2]);
     }
 }
 
 void Scenery::add(const Parts& parts) {
-    for (std::size_t layer = 0; layer < kLayerCount; ++layer) add(static_cast<Layer>(layer), parts[static_cast<Layer>(layer)]);
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer)
+        add(static_cast<Layer>(layer), parts[static_cast<Layer>(layer)]);
     lamps.insert(lamps.end(), parts.lamps.begin(), parts.lamps.end());
 }
 
@@ -81,13 +88,15 @@ void Scenery::add(const Parts& parts, const Mat4& placement) {
 }
 
 void Scenery::plant(Prop prop, const Planting& planting) {
-    prop_tiles[tileAt(static_cast<int>(prop), planting.detail, planting.position, kPropTile)].push_back(planting);
+    prop_tiles[tileAt(static_cast<int>(prop), planting.detail, planting.position, kPropTile)]
+        .push_back(planting);
 }
 
 int Scenery::stationNearest(Vec2 point) const {
-    const auto nearest = std::ranges::min_element(plan.stations, {}, [&](const StationPlan& station) {
-        return glm::distance(point, fromAbove(plan.poseOf(station).position));
-    });
+    const auto nearest =
+        std::ranges::min_element(plan.stations, {}, [&](const StationPlan& station) {
+            return glm::distance(point, fromAbove(plan.poseOf(station).position));
+        });
     return static_cast<int>(nearest - plan.stations.begin());
 }
 
@@ -95,7 +104,8 @@ std::vector<std::vector<std::string>> Scenery::write(Bundle& bundle) const {
     bundle.addMeshes(plan.route.folder() + "props", propMeshes());
     std::vector<std::vector<std::string>> blocks(plan.stations.size());
     for (int station = 0; station < std::ssize(blocks); ++station) {
-        for (int detail = 0; detail < kDetailLevels; ++detail) blocks[station].push_back(writeBlock(bundle, station, detail));
+        for (int detail = 0; detail < kDetailLevels; ++detail)
+            blocks[station].push_back(writeBlock(bundle, station, detail));
     }
     return blocks;
 }
@@ -111,17 +121,24 @@ std::string Scenery::writeBlock(Bundle& bundle, int station, int detail) const {
     return bundle.addTemplate(path, block);
 }
 
-NamedMeshes Scenery::addTiles(TemplateNode& block, const std::string& path, int station, int detail) const {
+NamedMeshes Scenery::addTiles(TemplateNode& block, const std::string& path, int station,
+                              int detail) const {
     NamedMeshes meshes;
     for (const auto& [tile, mesh] : mesh_tiles) {
         const LayerStyle& style = styleOf(static_cast<Layer>(tile.kind));
-        if (tile.detail != detail || mesh.empty() || stationNearest(centerOf(tile, style.tile)) != station) continue;
+        if (tile.detail != detail || mesh.empty() ||
+            stationNearest(centerOf(tile, style.tile)) != station)
+            continue;
         const auto name = fmt::format("{} {} {}", style.name, tile.x, tile.z);
         meshes[name] = mesh;
         JsonFields material = style.material;
-        if (!style.texture.empty()) material.emplace_back("texture", plan.route.folder() + style.texture + ".png");
-        JsonFields renderer{{"mesh", fmt::format("{}.glb#{}", path, name)}, {"material", material}, {"casts_shadow", style.casts_shadow}};
-        if (style.range > 0) renderer.emplace_back("levels", JsonList{JsonFields{{"from", style.range}}});
+        if (!style.texture.empty())
+            material.emplace_back("texture", plan.route.folder() + style.texture + ".png");
+        JsonFields renderer{{"mesh", fmt::format("{}.glb#{}", path, name)},
+                            {"material", material},
+                            {"casts_shadow", style.casts_shadow}};
+        if (style.range > 0)
+            renderer.emplace_back("levels", JsonList{JsonFields{{"from", style.range}}});
         block.addChild(name).add("MeshRenderer", renderer);
     }
     return meshes;
@@ -135,13 +152,15 @@ void Scenery::addProps(TemplateNode& block, int station, int detail) const {
         std::ranges::transform(plantings, std::back_inserter(instances), instanceOf);
         JsonFields renderer = propRenderer(plan.route, prop);
         renderer.emplace_back("instances", instances);
-        block.addChild(fmt::format("{} {} {}", modelOf(prop).name, tile.x, tile.z)).add("MeshRenderer", renderer);
+        block.addChild(fmt::format("{} {} {}", modelOf(prop).name, tile.x, tile.z))
+            .add("MeshRenderer", renderer);
     }
 }
 
 void Scenery::addLampsAndRotors(TemplateNode& block, int station) const {
     std::vector<Vec3> own_lamps;
-    std::ranges::copy_if(lamps, std::back_inserter(own_lamps), [&](Vec3 lamp) { return stationNearest(fromAbove(lamp)) == station; });
+    std::ranges::copy_if(lamps, std::back_inserter(own_lamps),
+                         [&](Vec3 lamp) { return stationNearest(fromAbove(lamp)) == station; });
     block.addChild("Lamps").add("Lamps", {{"positions", own_lamps}});
 
     for (const Pose& hub : rotors) {

@@ -58,7 +58,8 @@ public:
 private:
     int stationNearest(Vec2 point) const;
     std::string writeBlock(Bundle& bundle, int station, int detail) const;
-    NamedMeshes addTiles(TemplateNode& block, const std::string& path, int station, int detail) const;
+    NamedMeshes addTiles(TemplateNode& block, const std::string& path, int station,
+                         int detail) const;
     void addProps(TemplateNode& block, int station, int detail) const;
     void addLampsAndRotors(TemplateNode& block, int station) const;
 

@@ -25,7 +25,8 @@ Site::Site(const TrackPlan& plan)
             track_points.add(point, point, point);
         }
     };
-    for (int track = 0; track < std::ssize(plan.tracks); ++track) note(SplineCurve(plan.pathOf(track)));
+    for (int track = 0; track < std::ssize(plan.tracks); ++track)
+        note(SplineCurve(plan.pathOf(track)));
     for (const ConnectionPlan& connection : plan.connections) note(SplineCurve(connection.path));
 }
 
@@ -36,7 +37,9 @@ float Site::groundAt(Vec2 place) const {
 
 std::optional<Terrain::Point> Site::freeGround(Vec2 place, float radius) const {
     const auto ground = terrain.at(place);
-    if (!ground || ground->land.shore < radius / 2 + kDryMargin || ground->land.bearing.outside < radius) return {};
+    if (!ground || ground->land.shore < radius / 2 + kDryMargin ||
+        ground->land.bearing.outside < radius)
+        return {};
     bool taken = false;
     claims.visit(place - radius, place + radius, [&](const Circle& claimed) {
         taken |= glm::distance(place, claimed.center) < radius + claimed.radius;
@@ -50,7 +53,8 @@ void Site::claim(Vec2 center, float radius) {
 
 bool Site::clearOfTracks(Vec2 place, float distance) const {
     bool clear = true;
-    track_points.visit(place - distance, place + distance, [&](Vec2 point) { clear &= glm::distance(place, point) >= distance; });
+    track_points.visit(place - distance, place + distance,
+                       [&](Vec2 point) { clear &= glm::distance(place, point) >= distance; });
     return clear;
 }
 

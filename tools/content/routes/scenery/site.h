@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-/// A route while it is being dressed: its land, what stands on it so far, and which ground is taken.
+/// A route while it is being dressed: its land, what stands on it so far, and which ground is
+/// taken.
 class Site {
 public:
     explicit Site(const TrackPlan& plan);

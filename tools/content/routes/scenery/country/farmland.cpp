@@ -30,34 +30,41 @@ public:
         if (distance > kFarHedges) return;
         const Cover cover = use.coverOf(parcel);
         for (const int corner : {1, 3}) {
-            const bool hedged = site.plan.route.landscape != Landscape::mountain && dice.chance(0.72f);
+            const bool hedged =
+                site.plan.route.landscape != Landscape::mountain && dice.chance(0.72f);
             if (hedged) addHedge(parcel.corners[0], parcel.corners[corner], distance < kNearHedges);
         }
         if (distance > kFieldDetail) return;
         if (isTilled(cover)) addFurrows(parcel, cover);
         if (cover == Cover::wheat && dice.chance(0.6f)) scatter(parcel, Prop::bale, 9, 0.4f);
-        if (cover == Cover::pasture && dice.chance(0.7f)) scatter(parcel, dice.chance(0.55f) ? Prop::sheep : Prop::cow, 10, 0.22f);
+        if (cover == Cover::pasture && dice.chance(0.7f))
+            scatter(parcel, dice.chance(0.55f) ? Prop::sheep : Prop::cow, 10, 0.22f);
     }
 
     /// Post and rail, along the edge of the railway's land.
     void fence(const Strip& strip, float side) {
         constexpr float kPanel = 3;
         constexpr float kFromFormation = 4.5f;
-        std::optional<Vec3> last;
+        std::vector<Vec3> feet;
         MeshBuilder mesh;
-        for (float chainage = strip.extent().from; chainage < strip.extent().to; chainage += kPanel) {
-            const Vec3 place = strip.poseAt(chainage).at({side * (strip.halfWidthAt(chainage) + kFromFormation), 0, 0});
+        for (float chainage = strip.extent().from; chainage < strip.extent().to;
+             chainage += kPanel) {
+            const Vec3 place = strip.poseAt(chainage).at(
+                {side * (strip.halfWidthAt(chainage) + kFromFormation), 0, 0});
             const auto ground = site.freeGround(fromAbove(place), 0.3f);
-            if (!ground || strip.spanAt(chainage) != nullptr || ground->land.bearing.outside < kFromFormation - 1 || ground->normal.y < 0.95f) {
-                last.reset();
+            if (!ground || strip.spanAt(chainage) != nullptr ||
+                ground->land.bearing.outside < kFromFormation - 1 || ground->normal.y < 0.95f) {
+                feet.clear();
                 continue;
             }
             const Vec3 foot = ground->position;
             addRod(mesh, foot - kUp * 0.1f, foot + kUp * 0.62f, 0.05f, kFenceWood);
             for (const float height : {0.28f, 0.52f}) {
-                if (last) addRod(mesh, *last + kUp * height, foot + kUp * height, 0.025f, kFenceWood);
+                if (!feet.empty())
+                    addRod(mesh, feet.back() + kUp * height, foot + kUp * height, 0.025f,
+                           kFenceWood);
             }
-            last = foot;
+            feet.push_back(foot);
         }
         site.scenery.add(Layer::fine, mesh);
     }
@@ -65,7 +72,8 @@ public:
 private:
     std::optional<Terrain::Point> farmedGround(Vec2 place, float radius) const {
         const auto ground = site.freeGround(place, radius);
-        return ground && ground->normal.y > 0.85f && isFarmed(use.coverAt(*ground)) ? ground : std::nullopt;
+        return ground && ground->normal.y > 0.85f && isFarmed(use.coverAt(*ground)) ? ground
+                                                                                    : std::nullopt;
     }
 
     /// On the coast they are stone walls as often as not.
@@ -75,23 +83,33 @@ private:
         const Vec3 right = atHeight(rightOf(to - from), 0);
         std::vector<std::vector<Vec3>> sections;
         for (int step = 0; step <= steps; ++step) {
-            const auto ground = farmedGround(lerp(from, to, static_cast<float>(step) / steps), 1.5f);
+            const auto ground =
+                farmedGround(lerp(from, to, static_cast<float>(step) / steps), 1.5f);
             if (ground) {
-                const Vec2 size = is_wall ? Vec2(0.3f, 0.6f) : Vec2(dice.between(0.6f, 0.95f), dice.between(0.85f, 1.45f));
+                const Vec2 size = is_wall
+                                      ? Vec2(0.3f, 0.6f)
+                                      : Vec2(dice.between(0.6f, 0.95f), dice.between(0.85f, 1.45f));
                 const Vec3 foot = ground->position - kUp * 0.3f;
                 const Vec3 top = ground->position + kUp * size.y;
-                sections.push_back({foot - right * size.x, top - right * size.x * 0.55f, top + right * size.x * 0.55f, foot + right * size.x});
+                sections.push_back({foot - right * size.x, top - right * size.x * 0.55f,
+                                    top + right * size.x * 0.55f, foot + right * size.x});
                 if (!is_wall && dice.chance(is_near ? 0.07f : 0.1f)) addHedgerowTree(*ground);
             }
-            if (!ground || step == steps) raise(std::exchange(sections, {}), is_wall ? kFieldWall : kHedge, is_near);
+            if (!ground || step == steps)
+                raise(std::exchange(sections, {}), is_wall ? kFieldWall : kHedge, is_near);
         }
     }
 
     void raise(const std::vector<std::vector<Vec3>>& sections, Color color, bool is_near) {
         MeshBuilder mesh;
-        mesh.loft(sections, {.color = color, .paint = [&](int, int side) { return side == 3 ? color.withAlpha(0) : color; }, .smooth_below = 80});
+        mesh.loft(sections,
+                  {.color = color,
+                   .paint = [&](int, int side) { return side == 3 ? color.withAlpha(0) : color; },
+                   .smooth_below = 80});
         mesh.edit([&](ModelVertex& vertex) {
-            vertex.color = shaded(vertex.color, 0.82f + 0.3f * vertex.normal.y + 0.1f * smoothNoise(fromAbove(vertex.position) / 4.0f, site.seed));
+            vertex.color = shaded(
+                vertex.color, 0.82f + 0.3f * vertex.normal.y +
+                                  0.1f * smoothNoise(fromAbove(vertex.position) / 4.0f, site.seed));
         });
         site.scenery.add(is_near ? Layer::hedges : Layer::far_hedges, mesh);
     }
@@ -99,7 +117,8 @@ private:
     void addHedgerowTree(const Terrain::Point& ground) {
         if (!site.freeGround(fromAbove(ground.position), 5)) return;
         const Prop kind = dice.chance(0.8f) ? Prop::oak : Prop::poplar;
-        site.scenery.plant(kind, {ground.position, dice.between(0, 360), dice.between(0.75f, 1.3f), shaded({}, dice.between(0.85f, 1))});
+        site.scenery.plant(kind, {ground.position, dice.between(0, 360), dice.between(0.75f, 1.3f),
+                                  shaded({}, dice.between(0.85f, 1))});
     }
 
     void addFurrows(const Parcel& parcel, Cover cover) {
@@ -107,7 +126,9 @@ private:
         const int rows = cover == Cover::ploughed || cover == Cover::greens ? 20 : 9;
         const float width = rows > 9 ? 0.016f : 0.008f;
         const bool crosswise = dice.chance(0.5f);
-        const auto at = [&](float across, float along) { return parcel.at(crosswise ? Vec2(along, across) : Vec2(across, along)); };
+        const auto at = [&](float across, float along) {
+            return parcel.at(crosswise ? Vec2(along, across) : Vec2(across, along));
+        };
         for (int row = 0; row < rows; ++row) {
             const float x = (row + 0.5f) / rows;
             for (int piece = 0; piece < kPieces; ++piece) {
@@ -116,7 +137,10 @@ private:
                 const auto ground = farmedGround(at(x, (from + to) / 2), 5);
                 if (!ground || ground->land.bearing.outside < 11) continue;
                 const Color color = shaded(groundColor(site, *ground, cover), 0.85f);
-                site.scenery.add(Layer::furrows, site.terrain.draped({at(x, from), at(x + width, from), at(x + width, to), at(x, to)}, 0.04f, color));
+                site.scenery.add(Layer::furrows,
+                                 site.terrain.draped({at(x, from), at(x + width, from),
+                                                      at(x + width, to), at(x, to)},
+                                                     0.04f, color));
             }
         }
     }

@@ -8,8 +8,9 @@ namespace {
 
 /// In the order of `Cover`.
 constexpr std::array kCoverColors{
-    Color::hex(0x7FAA4E), Color::hex(0x6CA048), Color::hex(0xD6BC66), Color::hex(0xDCD046), Color::hex(0x8E6E4C),
-    Color::hex(0x5C9440), Color::hex(0x456E36), Color::hex(0x76A64E), Color::hex(0xA5A49A), Color::hex(0x7BA04A),
+    Color::hex(0x7FAA4E), Color::hex(0x6CA048), Color::hex(0xD6BC66), Color::hex(0xDCD046),
+    Color::hex(0x8E6E4C), Color::hex(0x5C9440), Color::hex(0x456E36), Color::hex(0x76A64E),
+    Color::hex(0xA5A49A), Color::hex(0x7BA04A),
 };
 constexpr Color kDryGrass = Color::hex(0xA5B25C);
 constexpr Color kCess = Color::hex(0x8C8672);
@@ -26,7 +27,8 @@ float ramp(float from, float to, float value) {
 }
 
 ModelVertex waterVertex(const Terrain::Point& point, float level) {
-    return {atHeight(fromAbove(point.position), level), kUp, lerp(kShallows, kDeepWater, ramp(-0.5f, 2.6f, level - point.position.y))};
+    return {atHeight(fromAbove(point.position), level), kUp,
+            lerp(kShallows, kDeepWater, ramp(-0.5f, 2.6f, level - point.position.y))};
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ Color groundColor(const Site& site, const Terrain::Point& ground, Cover cover) {
     const Vec2 place = fromAbove(ground.position);
     const float patches = fractalNoise(place / 34.0f, 2, site.seed + 30);
     Color color = kCoverColors.at(static_cast<std::size_t>(cover));
-    if (!isTilled(cover) && cover != Cover::wood && cover != Cover::city) color = lerp(color, kDryGrass, ramp(0, 1.1f, patches));
+    if (!isTilled(cover) && cover != Cover::wood && cover != Cover::city)
+        color = lerp(color, kDryGrass, ramp(0, 1.1f, patches));
     color = shaded(color, 1 + 0.06f * smoothNoise(place / 15.0f, site.seed + 31));
 
     const Color rock = shaded(landscape == Landscape::coast ? kChalk : kRock, 1 + 0.18f * patches);
@@ -47,8 +50,11 @@ Color groundColor(const Site& site, const Terrain::Point& ground, Cover cover) {
         color = lerp(lerp(color, rock, ramp(52, 70, altitude)), kSnow, ramp(76, 88, altitude));
     }
     const bool is_beach = landscape == Landscape::coast;
-    color = lerp(color, is_beach ? kSand : kMud, ramp(is_beach ? 9 : 3.5f, is_beach ? 4 : 0, land.shore) * ramp(3, 1.5f, land.height - land.water_level));
-    const bool on_formation = land.bearing.outside < 0.5f && std::abs(land.height - land.bearing.rail_height) < 1;
+    color = lerp(color, is_beach ? kSand : kMud,
+                 ramp(is_beach ? 9 : 3.5f, is_beach ? 4 : 0, land.shore) *
+                     ramp(3, 1.5f, land.height - land.water_level));
+    const bool on_formation =
+        land.bearing.outside < 0.5f && std::abs(land.height - land.bearing.rail_height) < 1;
     return on_formation ? kCess : color;
 }
 
@@ -57,16 +63,24 @@ void addGround(Site& site, const LandUse& use) {
     MeshBuilder earth;
     MeshBuilder water;
     for (const Terrain::Triangle& triangle : site.terrain.triangles()) {
-        const auto corner = [&](std::size_t index) -> auto& { return site.terrain.points()[triangle[index]]; };
-        const LandSample& wettest = corner(std::ranges::min({0, 1, 2}, {}, [&](int i) { return corner(i).land.shore; })).land;
+        const auto corner = [&](std::size_t index) -> auto& {
+            return site.terrain.points()[triangle[index]];
+        };
+        const LandSample& wettest = corner(std::ranges::min({0, 1, 2}, {}, [&](int i) {
+                                        return corner(i).land.shore;
+                                    })).land;
         const float level = wettest.water_level;
-        if (wettest.shore < 0) water.triangle(waterVertex(corner(0), level), waterVertex(corner(1), level), waterVertex(corner(2), level));
-        const float highest = std::max({corner(0).position.y, corner(1).position.y, corner(2).position.y});
+        if (wettest.shore < 0)
+            water.triangle(waterVertex(corner(0), level), waterVertex(corner(1), level),
+                           waterVertex(corner(2), level));
+        const float highest =
+            std::max({corner(0).position.y, corner(1).position.y, corner(2).position.y});
         if (wettest.shore < 0 && highest < level - kHiddenDepth) continue;
 
         const Cover cover = use.coverAt(site.terrain.middleOf(triangle));
         const auto vertex = [&](std::size_t index) {
-            return ModelVertex{corner(index).position, corner(index).normal, groundColor(site, corner(index), cover)};
+            return ModelVertex{corner(index).position, corner(index).normal,
+                               groundColor(site, corner(index), cover)};
         };
         earth.triangle(vertex(0), vertex(1), vertex(2));
     }

@@ -16,7 +16,8 @@ constexpr std::array<Vec2, 3> kTownRadii{{{78, 135}, {118, 225}, {215, 400}}};
 using enum Cover;
 /// What a parcel is drawn from, in the order of `Landscape`.
 const std::array<std::vector<Cover>, 3> kCrops{{
-    {meadow, meadow, pasture, pasture, pasture, wheat, wheat, wheat, rapeseed, ploughed, greens, greens},
+    {meadow, meadow, pasture, pasture, pasture, wheat, wheat, wheat, rapeseed, ploughed, greens,
+     greens},
     {meadow, meadow, meadow, pasture, pasture, pasture, pasture, wheat, greens},
     {meadow, meadow, pasture},
 }};
@@ -31,15 +32,18 @@ LandUse::LandUse(const Site& site) : site(site) {
     const TrackPlan& plan = site.plan;
     for (const StationPlan& station : plan.stations) {
         const Settlement settlement = station.description.settlement;
-        all_towns.push_back({plan.poseOf(station), kTownRadii.at(static_cast<std::size_t>(settlement)), settlement});
+        all_towns.push_back({plan.poseOf(station),
+                             kTownRadii.at(static_cast<std::size_t>(settlement)), settlement});
     }
     for (const LegPlan& leg : plan.legs) {
         for (const FeatureDescription& feature : leg.description.features) {
             if (feature.kind != FeatureKind::village) continue;
-            all_towns.push_back({plan.poseOf(leg, feature), {50, feature.length * 0.7f}, Settlement::village});
+            all_towns.push_back(
+                {plan.poseOf(leg, feature), {50, feature.length * 0.7f}, Settlement::village});
         }
     }
-    for (const Parcel& parcel : site.terrain.parcels()) covers[{parcel.cell.x, parcel.cell.y}] = chooseCover(parcel);
+    for (const Parcel& parcel : site.terrain.parcels())
+        covers[{parcel.cell.x, parcel.cell.y}] = chooseCover(parcel);
 }
 
 bool LandUse::isWooded(Vec2 place, float woods) const {
@@ -58,7 +62,8 @@ Cover LandUse::chooseCover(const Parcel& parcel) const {
         const auto ground = site.terrain.at(corner);
         return ground && (ground->land.shore < kBankWidth || ground->normal.y < kSteepestField);
     });
-    const bool in_town = std::ranges::any_of(all_towns, [&](const Town& town) { return town.densityAt(parcel.center()) > -0.15f; });
+    const bool in_town = std::ranges::any_of(
+        all_towns, [&](const Town& town) { return town.densityAt(parcel.center()) > -0.15f; });
     return (awkward || in_town) && isTilled(crop) ? meadow : crop;
 }
 
@@ -74,9 +79,12 @@ Cover LandUse::coverAt(const Terrain::Point& ground) const {
     if (land.bearing.outside < kVergeWidth && span == nullptr) return verge;
     for (const Town& town : all_towns) {
         const float density = town.densityAt(place);
-        if (density > 0) return town.settlement == Settlement::city && density > kCityDensity ? city : gardens;
+        if (density > 0)
+            return town.settlement == Settlement::city && density > kCityDensity ? city : gardens;
     }
-    if (site.plan.route.landscape == Landscape::mountain && land.altitude < kTreeLine && isWooded(place, land.woods)) return wood;
+    if (site.plan.route.landscape == Landscape::mountain && land.altitude < kTreeLine &&
+        isWooded(place, land.woods))
+        return wood;
     return coverOf(site.parcels.around(place));
 }
 

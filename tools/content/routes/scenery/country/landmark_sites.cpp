@@ -8,9 +8,11 @@ namespace {
 
 /// Stands a model on the ground with its front towards the line, and claims an oblong for it.
 void erect(Site& site, const Parts& parts, const Pose& pose, float beside, Vec2 half_size) {
-    const Pose front{atHeight(fromAbove(pose.position), site.groundAt(fromAbove(pose.position))), pose.heading + std::copysign(90.0f, beside)};
+    const Pose front{atHeight(fromAbove(pose.position), site.groundAt(fromAbove(pose.position))),
+                     pose.heading + std::copysign(90.0f, beside)};
     site.scenery.add(parts, placedAt(front));
-    for (float x = half_size.y - half_size.x; x <= half_size.x - half_size.y; x += 4) site.claim(fromAbove(front.at({x, 0, 0})), half_size.y);
+    for (float x = half_size.y - half_size.x; x <= half_size.x - half_size.y; x += 4)
+        site.claim(fromAbove(front.at({x, 0, 0})), half_size.y);
 }
 
 void addWindFarm(Site& site, const LegPlan& leg, const FeatureDescription& feature, Dice& dice) {
@@ -19,7 +21,8 @@ void addWindFarm(Site& site, const LegPlan& leg, const FeatureDescription& featu
     const Alignment& line = site.plan.lines[leg.line].alignment;
     const float wind = line.poseAt(stretch.middle()).heading + std::copysign(35.0f, feature.beside);
     for (float chainage = stretch.from; chainage <= stretch.to; chainage += kSpacing) {
-        const auto ground = site.freeGround(fromAbove(line.pointAt(chainage, feature.beside * dice.between(0.6f, 1.7f))), 3);
+        const auto ground = site.freeGround(
+            fromAbove(line.pointAt(chainage, feature.beside * dice.between(0.6f, 1.7f))), 3);
         if (!ground) continue;
         const Pose tower{ground->position, wind};
         site.scenery.add(turbineTower(), placedAt(tower));
@@ -39,7 +42,8 @@ void addHarbour(Site& site, const StationPlan& station) {
         if (land.shore > 0) continue;
         Parts parts;
         parts[Layer::masonry].block({-4, -4, -12}, {4, 0, kLength}, Color::hex(0xB9B5AA));
-        for (const float z : {kLength * 0.4f, kLength * 0.8f}) parts.append(harbourCrane(), placed({0, 0, z}, z * 7));
+        for (const float z : {kLength * 0.4f, kLength * 0.8f})
+            parts.append(harbourCrane(), placed({0, 0, z}, z * 7));
         pier.position = atHeight(fromAbove(pier.at({0, 0, run})), land.water_level + 1.3f);
         site.scenery.add(parts, placedAt(pier));
         site.claim(fromAbove(pier.at({0, 0, -6})), 7);
@@ -53,8 +57,10 @@ void addBoats(Site& site, Dice& dice) {
         const Vec2 place = parcel.at({dice.between(0, 1), dice.between(0, 1)});
         const LandSample land = site.landform.at(place);
         const float likelihood = land.bearing.outside < 120 ? 0.3f : 0.06f;
-        if (land.shore > kOpenWater || land.bearing.outside < 15 || !dice.chance(likelihood)) continue;
-        site.scenery.plant(Prop::boat, {atHeight(place, land.water_level), dice.between(0, 360), dice.between(0.9f, 1.4f)});
+        if (land.shore > kOpenWater || land.bearing.outside < 15 || !dice.chance(likelihood))
+            continue;
+        site.scenery.plant(Prop::boat, {atHeight(place, land.water_level), dice.between(0, 360),
+                                        dice.between(0.9f, 1.4f)});
     }
 }
 
@@ -65,9 +71,13 @@ void addLandmarks(Site& site) {
     const TrackPlan& plan = site.plan;
     for (const LegPlan& leg : plan.legs) {
         for (const FeatureDescription& feature : leg.description.features) {
-            const auto stand = [&](const Parts& parts, Vec2 half_size) { erect(site, parts, plan.poseOf(leg, feature), feature.beside, half_size); };
+            const auto stand = [&](const Parts& parts, Vec2 half_size) {
+                erect(site, parts, plan.poseOf(leg, feature), feature.beside, half_size);
+            };
             switch (feature.kind) {
-                case FeatureKind::farm: stand(farmstead(plan.route.landscape, dice), {16, 12}); break;
+                case FeatureKind::farm:
+                    stand(farmstead(plan.route.landscape, dice), {16, 12});
+                    break;
                 case FeatureKind::factory: stand(factory(dice), {35, 15}); break;
                 case FeatureKind::castle: stand(castle(dice), {26, 26}); break;
                 case FeatureKind::lighthouse: stand(lighthouse(dice), {14, 14}); break;
@@ -77,7 +87,9 @@ void addLandmarks(Site& site) {
         }
     }
     for (const StationPlan& station : plan.stations) {
-        if (plan.route.landscape == Landscape::coast && station.description.settlement != Settlement::village) addHarbour(site, station);
+        if (plan.route.landscape == Landscape::coast &&
+            station.description.settlement != Settlement::village)
+            addHarbour(site, station);
     }
     addBoats(site, dice);
 }

@@ -56,8 +56,11 @@ private:
     Vec2 crossing(float side, int row, int column) const {
         const float crookedness = town.settlement == Settlement::city || row == 0 ? 0 : 9;
         const auto seed = static_cast<std::uint64_t>(std::abs(town.pose.position.z) + side + 1);
-        const Vec2 shift(cellNoise(row, column, seed) - 0.5f, cellNoise(row, column, seed + 5) - 0.5f);
-        const Vec2 local = Vec2(side * (kStationStreet + kStreetGrid.x * row), kStreetGrid.y * (column + 0.5f)) + shift * crookedness;
+        const Vec2 shift(cellNoise(row, column, seed) - 0.5f,
+                         cellNoise(row, column, seed + 5) - 0.5f);
+        const Vec2 local =
+            Vec2(side * (kStationStreet + kStreetGrid.x * row), kStreetGrid.y * (column + 0.5f)) +
+            shift * crookedness;
         return fromAbove(town.pose.at(atHeight(local, 0)));
     }
 
@@ -90,7 +93,8 @@ private:
             const Vec2 place = (crossing(side, 0, 0) + crossing(side, 1, 1)) / 2.0f;
             const auto ground = site.freeGround(place, 9);
             if (!ground || ground->normal.y < kSteepestPlot) continue;
-            site.scenery.add(church(site.plan.route.landscape, dice), placed(ground->position, town.pose.heading + 90));
+            site.scenery.add(church(site.plan.route.landscape, dice),
+                             placed(ground->position, town.pose.heading + 90));
             site.claim(place, 9);
             return;
         }
@@ -118,7 +122,8 @@ private:
         for (float run = kRoadWidth; run < glm::distance(from, to);) {
             const float density = town.densityAt(from + way * run);
             const Building building = chooseBuilding(density);
-            const Vec2 center = from + way * (run + building.size.x / 2) + right * (kRoadWidth / 2 + kSetBack + building.size.y / 2);
+            const Vec2 center = from + way * (run + building.size.x / 2) +
+                                right * (kRoadWidth / 2 + kSetBack + building.size.y / 2);
             if (!place(building, center, way)) {
                 run += 3;
                 continue;
@@ -134,7 +139,8 @@ private:
         const std::array footprint{center - reach, center, center + reach};
         const auto bears = [&](Vec2 point) {
             const auto ground = site.freeGround(point, radius);
-            return ground && ground->normal.y > kSteepestPlot && ground->land.bearing.outside > radius + 2;
+            return ground && ground->normal.y > kSteepestPlot &&
+                   ground->land.bearing.outside > radius + 2;
         };
         if (!std::ranges::all_of(footprint, bears)) return false;
         const float height = std::max(site.groundAt(footprint[0]), site.groundAt(footprint[2]));
@@ -150,7 +156,8 @@ private:
         site.scenery.add(streetLamp(), placed(atHeight(lamp, site.groundAt(lamp))));
         for (const float side : {-1.0f, 1.0f}) {
             if (!dice.chance(town.densityAt(lamp))) continue;
-            const Vec2 place = lerp(street.from, street.to, dice.between(0.15f, 0.85f)) + right * side * 1.1f;
+            const Vec2 place =
+                lerp(street.from, street.to, dice.between(0.15f, 0.85f)) + right * side * 1.1f;
             parkCar(site, place, headingOf(way * side), dice);
         }
     }

@@ -17,12 +17,15 @@ struct Vernacular {
 
 /// In the order of `Landscape`.
 const std::array<Vernacular, 3> kVernaculars{{
-    {{0xEDE0C4, 0xB9735A, 0xF2EBDD, 0xC98B68, 0xE6CF9C, 0xA8624E, 0xDDD5C4}, {0xB2543A, 0x9C4632, 0x5E646E, 0xC0694A, 0x70503F}},
-    {{0xF7F4EC, 0xF7F4EC, 0x9FC6DA, 0xF2D47E, 0xE9A796, 0xB5D6BE, 0xB8473A}, {0x56606C, 0xCB6A44, 0x6C7784, 0xCB6A44}},
+    {{0xEDE0C4, 0xB9735A, 0xF2EBDD, 0xC98B68, 0xE6CF9C, 0xA8624E, 0xDDD5C4},
+     {0xB2543A, 0x9C4632, 0x5E646E, 0xC0694A, 0x70503F}},
+    {{0xF7F4EC, 0xF7F4EC, 0x9FC6DA, 0xF2D47E, 0xE9A796, 0xB5D6BE, 0xB8473A},
+     {0x56606C, 0xCB6A44, 0x6C7784, 0xCB6A44}},
     {{0xF3EFE4, 0xEADFC8, 0xF0DDB4, 0xDAD6CE}, {0x5C5652, 0x6E4B3A, 0x4F555C, 0x8E4434}},
 }};
 constexpr std::array kDoors{0x2F5D8Au, 0x9C2F2Au, 0x2F6B4Au, 0x4A3526u};
-constexpr std::array kCityWalls{0xE4DAC6u, 0xC98B68u, 0xD5D8DAu, 0xB4765Eu, 0xEFE6D2u, 0xA9B6C2u, 0xDDBF8Eu};
+constexpr std::array kCityWalls{0xE4DAC6u, 0xC98B68u, 0xD5D8DAu, 0xB4765Eu,
+                                0xEFE6D2u, 0xA9B6C2u, 0xDDBF8Eu};
 
 /// Calls `draw(wall, width, side)` for each wall of a box, to add what is on it around z = 0.
 void forEachWall(Parts& parts, Vec2 size, const std::function<void(Parts&, float, int)>& draw) {
@@ -39,11 +42,13 @@ void addOpenings(Parts& wall, float width, bool is_front, const HouseStyle& styl
         for (int column = 0; column < columns; ++column) {
             const float x = width * ((column + 0.5f) / columns - 0.5f);
             if (is_front && storey == 0 && column == columns / 2) {
-                addPanel(wall[Layer::solid], {x, 0.45f, -kRelief}, {0.62f, 1.4f}, Color::hex(dice.pick(kDoors)));
+                addPanel(wall[Layer::solid], {x, 0.45f, -kRelief}, {0.62f, 1.4f},
+                         Color::hex(dice.pick(kDoors)));
                 continue;
             }
             const float y = storey * kStoreyHeight + 0.85f;
-            addPanel(wall[Layer::solid], {x, y, -kRelief}, kWindow, windowColor(dice.chance(style.lit)));
+            addPanel(wall[Layer::solid], {x, y, -kRelief}, kWindow,
+                     windowColor(dice.chance(style.lit)));
             addPanel(wall[Layer::trim], {x, y - 0.01f, -kRelief / 2}, kWindow + 0.15f, kWhite);
             addPanel(wall[Layer::fine], {x, y, -1.5f * kRelief}, {0.05f, kWindow.y}, kWhite);
         }
@@ -57,17 +62,29 @@ void addRoof(MeshBuilder& mesh, const HouseStyle& style, float eaves) {
     const float drip = eaves - (style.hip > 0 ? 0 : style.overhang * style.pitch);
     const float reach = std::max(edge.x - style.hip, 0.01f);
     for (const float side : {-1.0f, 1.0f}) {
-        const std::vector<Vec3> slope{{-edge.x, drip, side * edge.y}, {edge.x, drip, side * edge.y}, {reach, ridge, 0}, {-reach, ridge, 0}};
+        const std::vector<Vec3> slope{{-edge.x, drip, side * edge.y},
+                                      {edge.x, drip, side * edge.y},
+                                      {reach, ridge, 0},
+                                      {-reach, ridge, 0}};
         mesh.polygon(slope, kUp, style.roof);
         if (style.hip > 0) {
-            mesh.polygon({{side * edge.x, drip, -edge.y}, {side * edge.x, drip, edge.y}, {side * reach, ridge, 0}}, kUp, style.roof);
+            mesh.polygon({{side * edge.x, drip, -edge.y},
+                          {side * edge.x, drip, edge.y},
+                          {side * reach, ridge, 0}},
+                         kUp, style.roof);
         } else {
             mesh.polygon(slope, -kUp, shaded(style.roof, 0.7f));
-            mesh.polygon({{side * wall.x, eaves, -wall.y}, {side * wall.x, eaves, wall.y}, {side * wall.x, ridge, 0}}, side * kRight, style.timber.value_or(style.wall));
+            mesh.polygon({{side * wall.x, eaves, -wall.y},
+                          {side * wall.x, eaves, wall.y},
+                          {side * wall.x, ridge, 0}},
+                         side * kRight, style.timber.value_or(style.wall));
         }
     }
-    if (style.hip > 0) mesh.quad({-edge.x, drip, -edge.y}, {edge.x, drip, -edge.y}, {edge.x, drip, edge.y}, {-edge.x, drip, edge.y}, kWhite);
-    if (style.chimney) addPost(mesh, {reach * 0.55f, ridge - 0.7f, 0.3f}, 1.2f, 0.42f, Color::hex(0x8F5A48));
+    if (style.hip > 0)
+        mesh.quad({-edge.x, drip, -edge.y}, {edge.x, drip, -edge.y}, {edge.x, drip, edge.y},
+                  {-edge.x, drip, edge.y}, kWhite);
+    if (style.chimney)
+        addPost(mesh, {reach * 0.55f, ridge - 0.7f, 0.3f}, 1.2f, 0.42f, Color::hex(0x8F5A48));
 }
 
 void addBand(MeshBuilder& mesh, Vec2 size, Vec2 heights, Color bottom, Color top) {
@@ -77,14 +94,17 @@ void addBand(MeshBuilder& mesh, Vec2 size, Vec2 heights, Color bottom, Color top
         const Vec2 from = corners[side];
         const Vec2 to = corners[(side + 1) % 4];
         const Vec3 normal = glm::normalize(Vec3(to.y - from.y, 0, from.x - to.x));
-        const auto vertex = [&](Vec2 at, int level) { return ModelVertex{{at.x, heights[level], at.y}, normal, level == 0 ? bottom : top}; };
+        const auto vertex = [&](Vec2 at, int level) {
+            return ModelVertex{{at.x, heights[level], at.y}, normal, level == 0 ? bottom : top};
+        };
         mesh.triangle(vertex(from, 0), vertex(from, 1), vertex(to, 1));
         mesh.triangle(vertex(from, 0), vertex(to, 1), vertex(to, 0));
     }
 }
 
 /// Bands of glass with piers in front of them: far fewer triangles than a panel for each window.
-void addWindowGrid(MeshBuilder& mesh, float width, int storeys, Color wall, Vec2 glazing, Dice& dice) {
+void addWindowGrid(MeshBuilder& mesh, float width, int storeys, Color wall, Vec2 glazing,
+                   Dice& dice) {
     const int columns = std::max(static_cast<int>(width / kWindowPitch), 2);
     const float pitch = (width - 0.4f) / columns;
     const auto edge = [&](int column) { return pitch * (column - columns / 2.0f); };
@@ -92,14 +112,17 @@ void addWindowGrid(MeshBuilder& mesh, float width, int storeys, Color wall, Vec2
         bool lit = dice.chance(0.4f);
         for (int column = 0; column < columns; lit = !lit) {
             const int next = std::min(column + 1 + dice.below(lit ? 3 : 7), columns);
-            const Vec3 center((edge(column) + edge(next)) / 2, (storey + 0.55f) * kStoreyHeight, -2 * kRelief);
-            addPanel(mesh, center, {edge(next) - edge(column), glazing.y * kStoreyHeight}, windowColor(lit));
+            const Vec3 center((edge(column) + edge(next)) / 2, (storey + 0.55f) * kStoreyHeight,
+                              -2 * kRelief);
+            addPanel(mesh, center, {edge(next) - edge(column), glazing.y * kStoreyHeight},
+                     windowColor(lit));
             column = next;
         }
     }
     const float height = storeys * kStoreyHeight;
     for (int column = 1; column < columns; ++column) {
-        addPanel(mesh, {edge(column), height / 2, -4 * kRelief}, {pitch * (1 - glazing.x), height}, shaded(wall, 0.96f));
+        addPanel(mesh, {edge(column), height / 2, -4 * kRelief}, {pitch * (1 - glazing.x), height},
+                 shaded(wall, 0.96f));
     }
 }
 
@@ -140,8 +163,10 @@ Parts house(const HouseStyle& style, Dice& dice) {
     const float eaves = style.storeys * kStoreyHeight + 0.15f;
     addWalls(mesh, style.size, style.timber ? kStoreyHeight : eaves, style.wall);
     if (style.timber) {
-        addBand(mesh, style.size, {kStoreyHeight, eaves}, *style.timber, shaded(*style.timber, 0.85f));
-        parts[Layer::trim].box({0, kStoreyHeight + 0.2f, -style.size.y / 2 - 0.25f}, {style.size.x * 0.8f, 0.42f, 0.5f}, shaded(*style.timber, 1.25f));
+        addBand(mesh, style.size, {kStoreyHeight, eaves}, *style.timber,
+                shaded(*style.timber, 0.85f));
+        parts[Layer::trim].box({0, kStoreyHeight + 0.2f, -style.size.y / 2 - 0.25f},
+                               {style.size.x * 0.8f, 0.42f, 0.5f}, shaded(*style.timber, 1.25f));
     }
     addRoof(mesh, style, eaves);
     if (style.windows) {
@@ -163,7 +188,9 @@ Parts cityBlock(Vec2 size, int storeys, Dice& dice) {
     mesh.box({0, height, 0}, {size.x + 0.4f, 0.3f, size.y + 0.4f}, Color::hex(0x8C8F94));
     const float plant_x = dice.between(-0.2f, 0.2f) * size.x;
     mesh.box({plant_x, height + 0.6f, 0}, {size.x * 0.3f, 1, size.y * 0.4f}, shaded(color, 0.9f));
-    forEachWall(parts, size, [&](Parts& wall, float width, int) { addWindowGrid(wall[Layer::solid], width, storeys, color, glazing, dice); });
+    forEachWall(parts, size, [&](Parts& wall, float width, int) {
+        addWindowGrid(wall[Layer::solid], width, storeys, color, glazing, dice);
+    });
     return parts;
 }
 
@@ -172,9 +199,17 @@ Parts church(Landscape landscape, Dice& dice) {
     constexpr float kTowerHeight = 11;
     const Color wall = landscape == Landscape::lowland ? Color::hex(0xCBBFA6) : kWhite;
     const Color roof = Color::hex(landscape == Landscape::mountain ? 0x9A4030 : 0x5F8F80);
-    Parts parts = house({.size = {11, 5.4f}, .storeys = 3, .wall = wall, .roof = Color::hex(0x5E646E), .pitch = 1.1f, .windows = false, .chimney = false}, dice);
+    Parts parts = house({.size = {11, 5.4f},
+                         .storeys = 3,
+                         .wall = wall,
+                         .roof = Color::hex(0x5E646E),
+                         .pitch = 1.1f,
+                         .windows = false,
+                         .chimney = false},
+                        dice);
     forEachWall(parts, {11, 5.4f}, [](Parts& side, float width, int) {
-        for (float x = 2 - width / 2; x < width / 2 - 1; x += 2.2f) addPanel(side[Layer::solid], {x, 2.5f, -kRelief}, {0.7f, 2.2f}, windowColor(true));
+        for (float x = 2 - width / 2; x < width / 2 - 1; x += 2.2f)
+            addPanel(side[Layer::solid], {x, 2.5f, -kRelief}, {0.7f, 2.2f}, windowColor(true));
     });
     Parts tower;
     addWalls(tower[Layer::solid], Vec2(kTower), kTowerHeight, wall);

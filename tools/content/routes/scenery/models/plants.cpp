@@ -24,14 +24,16 @@ struct Clump {
 };
 
 void addTrunk(MeshBuilder& mesh, float height, float radius, int sides) {
-    mesh.cone({0, kRoot, 0}, {0, height, 0}, radius, radius * 0.55f, sides, {.color = kBark, .smooth_below = 130, .capped = false});
+    mesh.cone({0, kRoot, 0}, {0, height, 0}, radius, radius * 0.55f, sides,
+              {.color = kBark, .smooth_below = 130, .capped = false});
 }
 
 /// Darkens leaves towards the bottom, and turns their normals outwards as on one soft crown.
 void shadeCrown(MeshBuilder& leaves, float bottom, float top, float softness) {
     const Vec3 heart(0, lerp(bottom, top, 0.3f), 0);
     leaves.edit([&](ModelVertex& vertex) {
-        vertex.color = shaded(vertex.color, lerp(0.66f, 1.12f, inverseLerp(bottom, top, vertex.position.y)));
+        vertex.color =
+            shaded(vertex.color, lerp(0.66f, 1.12f, inverseLerp(bottom, top, vertex.position.y)));
         const Vec3 outward = glm::normalize(vertex.position - heart + kUp * 0.01f);
         vertex.normal = glm::normalize(lerp(vertex.normal, outward, softness) + kUp * 0.25f);
     });
@@ -40,9 +42,11 @@ void shadeCrown(MeshBuilder& leaves, float bottom, float top, float softness) {
 void addClump(MeshBuilder& leaves, const Clump& clump, int sides, Color color, Dice& dice) {
     MeshBuilder ball;
     if (sides > 5) {
-        ball.lathe({{0, -0.85f}, {0.8f, -0.55f}, {1, 0.08f}, {0.68f, 0.72f}, {0, 1}}, sides, {.color = color, .smooth_below = 90});
+        ball.lathe({{0, -0.85f}, {0.8f, -0.55f}, {1, 0.08f}, {0.68f, 0.72f}, {0, 1}}, sides,
+                   {.color = color, .smooth_below = 90});
     } else if (sides == 5) {
-        ball.lathe({{0, -0.9f}, {1.05f, -0.42f}, {0.88f, 0.52f}, {0, 1}}, sides, {.color = color, .smooth_below = 90});
+        ball.lathe({{0, -0.9f}, {1.05f, -0.42f}, {0.88f, 0.52f}, {0, 1}}, sides,
+                   {.color = color, .smooth_below = 90});
     }
     const auto seed = static_cast<std::uint64_t>(dice.below(1000));
     ball.edit([&](ModelVertex& vertex) {
@@ -77,7 +81,8 @@ MeshBuilder leafyTree(const Crown& crown, float trunk_radius, int trunk_sides) {
 /// For the far distance: a crown that comes down to the ground, with no underside and no trunk.
 MeshBuilder dome(Color color, float radius, float height) {
     MeshBuilder mesh;
-    mesh.lathe({{radius * 0.95f, 0}, {radius, height * 0.7f}, {0, height}}, 4, {.color = color, .smooth_below = 120, .capped = false});
+    mesh.lathe({{radius * 0.95f, 0}, {radius, height * 0.7f}, {0, height}}, 4,
+               {.color = color, .smooth_below = 120, .capped = false});
     shadeCrown(mesh, 0, height, 0.45f);
     return mesh;
 }
@@ -94,8 +99,11 @@ MeshBuilder spruce(int tiers, int sides, int trunk_sides) {
         const float radius = kRadius * (1 - 0.82f * share);
         MeshBuilder skirt;
         // A trunk shows the lowest branches from beneath.
-        skirt.cone({0, bottom, 0}, {0, top, 0}, radius, 0, sides, {.color = kSpruceNeedles, .smooth_below = 100, .capped = trunk_sides > 3});
-        skirt.edit([&](ModelVertex& vertex) { vertex.color = shaded(vertex.color, vertex.position.y > bottom + 0.1f ? 0.88f : 1.08f); });
+        skirt.cone({0, bottom, 0}, {0, top, 0}, radius, 0, sides,
+                   {.color = kSpruceNeedles, .smooth_below = 100, .capped = trunk_sides > 3});
+        skirt.edit([&](ModelVertex& vertex) {
+            vertex.color = shaded(vertex.color, vertex.position.y > bottom + 0.1f ? 0.88f : 1.08f);
+        });
         mesh.append(skirt, placed(Vec3(0), 37.0f * tier));
     }
     shadeCrown(mesh, -2, kHeight, 0.15f);
@@ -129,17 +137,27 @@ PropModel oakModel() {
                       {{-0.4f, 3.0f, -1.5f}, {1.6f, 1.3f, 1.6f}}},
                      6};
     const Crown middle{kOakLeaves, {{{0, 3.9f, 0}, {2.75f, 2.45f, 2.75f}}}, 5};
-    return {"oak", {{0, leafyTree(near, 0.36f, 5)}, {kMiddleDistance, leafyTree(middle, 0.4f, 3)}, {kFarDistance, dome(kOakLeaves, 2.9f, 6.3f)}}};
+    return {"oak",
+            {{0, leafyTree(near, 0.36f, 5)},
+             {kMiddleDistance, leafyTree(middle, 0.4f, 3)},
+             {kFarDistance, dome(kOakLeaves, 2.9f, 6.3f)}}};
 }
 
 PropModel poplarModel() {
-    const Crown near{kPoplarLeaves, {{{0, 3.8f, 0}, {1.35f, 2.8f, 1.35f}}, {{0.15f, 6.4f, 0}, {1, 2.6f, 1}}}, 6};
+    const Crown near{
+        kPoplarLeaves, {{{0, 3.8f, 0}, {1.35f, 2.8f, 1.35f}}, {{0.15f, 6.4f, 0}, {1, 2.6f, 1}}}, 6};
     const Crown middle{kPoplarLeaves, {{{0, 4.9f, 0}, {1.3f, 4.1f, 1.3f}}}, 5};
-    return {"poplar", {{0, leafyTree(near, 0.24f, 4)}, {kMiddleDistance, leafyTree(middle, 0.26f, 3)}, {kFarDistance, dome(kPoplarLeaves, 1.25f, 9)}}};
+    return {"poplar",
+            {{0, leafyTree(near, 0.24f, 4)},
+             {kMiddleDistance, leafyTree(middle, 0.26f, 3)},
+             {kFarDistance, dome(kPoplarLeaves, 1.25f, 9)}}};
 }
 
 PropModel spruceModel() {
-    return {"spruce", {{0, spruce(5, 7, 4)}, {kMiddleDistance, spruce(3, 5, 3)}, {kFarDistance, spruce(1, 5, 0)}}};
+    return {"spruce",
+            {{0, spruce(5, 7, 4)},
+             {kMiddleDistance, spruce(3, 5, 3)},
+             {kFarDistance, spruce(1, 5, 0)}}};
 }
 
 PropModel pineModel() {
@@ -149,23 +167,35 @@ PropModel pineModel() {
                       {{-1, 4.6f, -0.5f}, {1.4f, 0.7f, 1.4f}}},
                      6};
     const Crown middle{kPineNeedles, {{{0, 5.6f, 0}, {2.3f, 1.65f, 2.3f}}}, 5};
-    return {"pine", {{0, leafyTree(near, 0.26f, 4)}, {kMiddleDistance, leafyTree(middle, 0.3f, 3)}, {kFarDistance + 30, dome(kPineNeedles, 2.2f, 7)}}};
+    return {"pine",
+            {{0, leafyTree(near, 0.26f, 4)},
+             {kMiddleDistance, leafyTree(middle, 0.3f, 3)},
+             {kFarDistance + 30, dome(kPineNeedles, 2.2f, 7)}}};
 }
 
 PropModel bushModel() {
-    const Crown near{kOakLeaves, {{{0, 0.45f, 0}, {0.9f, 0.8f, 0.9f}}, {{0.75f, 0.25f, 0.3f}, {0.65f, 0.55f, 0.65f}}}, 5};
-    return {"bush", {{0, leafyTree(near, 0, 0)}, {kMiddleDistance, dome(kOakLeaves, 0.95f, 1.2f)}, {kFarDistance, {}}}};
+    const Crown near{
+        kOakLeaves,
+        {{{0, 0.45f, 0}, {0.9f, 0.8f, 0.9f}}, {{0.75f, 0.25f, 0.3f}, {0.65f, 0.55f, 0.65f}}},
+        5};
+    return {"bush",
+            {{0, leafyTree(near, 0, 0)},
+             {kMiddleDistance, dome(kOakLeaves, 0.95f, 1.2f)},
+             {kFarDistance, {}}}};
 }
 
 PropModel tuftModel() {
-    return {"tuft", {{0, blades(5, 0.36f, Color::hex(0x5C8A38), Color::hex(0xA2BE60))}, {30, {}}}, false};
+    return {"tuft",
+            {{0, blades(5, 0.36f, Color::hex(0x5C8A38), Color::hex(0xA2BE60))}, {30, {}}},
+            false};
 }
 
 PropModel flowersModel() {
     MeshBuilder mesh = blades(3, 0.3f, Color::hex(0x5C8A38), Color::hex(0x86AC50));
     Dice dice("flowers");
     for (int bloom = 0; bloom < 4; ++bloom) {
-        const Vec3 head{dice.between(-0.4f, 0.4f), dice.between(0.12f, 0.26f), dice.between(-0.4f, 0.4f)};
+        const Vec3 head{dice.between(-0.4f, 0.4f), dice.between(0.12f, 0.26f),
+                        dice.between(-0.4f, 0.4f)};
         const Color petals = Color::hex(bloom % 2 == 0 ? 0xFFF8E8 : 0xFFD84A);
         mesh.cone(head, head + kUp * 0.06f, 0.07f, 0, 3, {.color = petals, .capped = false});
     }

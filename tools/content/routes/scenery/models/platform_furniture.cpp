@@ -24,18 +24,25 @@ void addFlight(MeshBuilder& mesh, Color tread, Color riser) {
         profile.emplace_back(kStairRun * (step + 1) / kSteps, y);
     }
     profile.emplace_back(kStairRun, 0);
-    const std::array frames{placed({kStairHalfWidth, 0, 0}, -90), placed({-kStairHalfWidth, 0, 0}, -90)};
-    mesh.sweep(profile, frames, {.paint = [&](int, int side) { return side % 2 == 0 ? tread : riser; }, .closed = false});
+    const std::array frames{placed({kStairHalfWidth, 0, 0}, -90),
+                            placed({-kStairHalfWidth, 0, 0}, -90)};
+    mesh.sweep(
+        profile, frames,
+        {.paint = [&](int, int side) { return side % 2 == 0 ? tread : riser; }, .closed = false});
 }
 
 /// The sloping sides and underside of a flight.
 void addStringers(MeshBuilder& mesh, Color color, float height) {
     const auto sideways = mesh.at(placed(Vec3(0), -90));
     const auto slab = [](float low, float high) {
-        return Outline{{0, kStairRise + low}, {kStairRun, low}, {kStairRun, high}, {0, kStairRise + high}};
+        return Outline{
+            {0, kStairRise + low}, {kStairRun, low}, {kStairRun, high}, {0, kStairRise + high}};
     };
-    mesh.prism(slab(-0.3f, -0.02f), -kStairHalfWidth, kStairHalfWidth, {.color = shaded(color, 0.8f)});
-    for (const float side : {-1.0f, 1.0f}) mesh.prism(slab(-0.32f, height), side * kStairHalfWidth, side * (kStairHalfWidth + 0.07f), {.color = color});
+    mesh.prism(slab(-0.3f, -0.02f), -kStairHalfWidth, kStairHalfWidth,
+               {.color = shaded(color, 0.8f)});
+    for (const float side : {-1.0f, 1.0f})
+        mesh.prism(slab(-0.32f, height), side * kStairHalfWidth, side * (kStairHalfWidth + 0.07f),
+                   {.color = color});
 }
 
 void addHandrails(MeshBuilder& mesh, float height, Color color) {
@@ -50,15 +57,19 @@ Parts signBoard(Lettering& lettering, const std::string& text, Vec2 size) {
     Parts parts;
     parts[Layer::solid].box({0, 0, 0.02f}, {size, 0.04f}, kNavy);
     addPanel(parts[Layer::trim], {0, -size.y * 0.44f, -0.012f}, {size.x, size.y * 0.12f}, kYellow);
-    lettering.write(parts[Layer::lettering], text, {0, size.y * 0.05f, -0.025f}, size.y * 0.48f, size.x * 0.88f, kWhite);
+    lettering.write(parts[Layer::lettering], text, {0, size.y * 0.05f, -0.025f}, size.y * 0.48f,
+                    size.x * 0.88f, kWhite);
     return parts;
 }
 
 Parts nameBoard(Lettering& lettering, const std::string& name) {
     constexpr Vec2 kSize{2.6f, 0.46f};
     Parts parts;
-    for (const float heading : {90.0f, -90.0f}) parts.append(signBoard(lettering, name, kSize), placed(Vec3(0), heading) * placed({0, 1.25f, -0.04f}));
-    for (const float z : {-1.34f, 1.34f}) parts[Layer::solid].box({0, 0.76f, z}, {0.09f, 1.52f, 0.08f}, kIron);
+    for (const float heading : {90.0f, -90.0f})
+        parts.append(signBoard(lettering, name, kSize),
+                     placed(Vec3(0), heading) * placed({0, 1.25f, -0.04f}));
+    for (const float z : {-1.34f, 1.34f})
+        parts[Layer::solid].box({0, 0.76f, z}, {0.09f, 1.52f, 0.08f}, kIron);
     return parts;
 }
 
@@ -67,7 +78,8 @@ Parts platformLamp() {
     Parts parts;
     addPost(parts[Layer::solid], Vec3(0), kHeight, 0.07f, kIron);
     parts[Layer::trim].box(kUp * kHeight, {1.1f, 0.05f, 0.16f}, kIron);
-    for (const float x : {-0.38f, 0.38f}) parts[Layer::trim].box({x, kHeight - 0.05f, 0}, {0.3f, 0.05f, 0.13f}, kLampGlass);
+    for (const float x : {-0.38f, 0.38f})
+        parts[Layer::trim].box({x, kHeight - 0.05f, 0}, {0.3f, 0.05f, 0.13f}, kLampGlass);
     parts.lamps.push_back(kUp * (kHeight - 0.1f));
     return parts;
 }
@@ -90,7 +102,9 @@ Parts planter() {
     parts[Layer::trim].box({0, 0.12f, 0}, {0.5f, 0.24f, 1.2f}, kWood);
     for (int plant = -1; plant <= 1; ++plant) {
         const Color color = Color::hex(plant == 0 ? 0x5F9A3E : 0xD9506A);
-        parts[Layer::trim].ellipsoid({0, 0.27f, 0.36f * plant}, {0.22f, plant == 0 ? 0.3f : 0.16f, 0.22f}, 6, {.color = color, .smooth_below = 90});
+        parts[Layer::trim].ellipsoid({0, 0.27f, 0.36f * plant},
+                                     {0.22f, plant == 0 ? 0.3f : 0.16f, 0.22f}, 6,
+                                     {.color = color, .smooth_below = 90});
     }
     return parts;
 }
@@ -99,18 +113,24 @@ Parts canopy(float length, Color paint) {
     constexpr float kHeight = 2.15f;
     constexpr float kHalfWidth = 1.6f;
     constexpr float kBay = 7;
-    const Outline section{{0, kHeight}, {kHalfWidth, kHeight + 0.2f}, {kHalfWidth, kHeight + 0.36f}, {0, kHeight + 0.62f}, {-kHalfWidth, kHeight + 0.36f}, {-kHalfWidth, kHeight + 0.2f}};
+    const Outline section{
+        {0, kHeight},         {kHalfWidth, kHeight + 0.2f},   {kHalfWidth, kHeight + 0.36f},
+        {0, kHeight + 0.62f}, {-kHalfWidth, kHeight + 0.36f}, {-kHalfWidth, kHeight + 0.2f}};
     // The underside gets no sun, so it is painted white to stay bright.
     const std::array colors{kWhite, paint, Color::hex(0x8C949C)};
     Parts parts;
-    parts[Layer::solid].prism(section, 0, length, {.color = paint, .paint = [&](int, int side) { return colors[std::min(side, 5 - side)]; }});
+    parts[Layer::solid].prism(section, 0, length, {.color = paint, .paint = [&](int, int side) {
+                                                       return colors[std::min(side, 5 - side)];
+                                                   }});
     const int bays = roundToInt(length / kBay);
     for (int bay = 0; bay < bays; ++bay) {
         const float z = length * (bay + 0.5f) / bays;
         addPost(parts[Layer::solid], {0, 0, z}, kHeight + 0.05f, 0.13f, paint);
         for (const float side : {-1.0f, 1.0f}) {
-            parts[Layer::trim].beam({0, kHeight - 0.45f, z}, {side * 1.1f, kHeight + 0.14f, z}, {0.06f, 0.06f}, paint);
-            parts[Layer::trim].box({side * 0.8f, kHeight + 0.07f, z + 1.5f}, {0.1f, 0.06f, 0.9f}, kLampGlass);
+            parts[Layer::trim].beam({0, kHeight - 0.45f, z}, {side * 1.1f, kHeight + 0.14f, z},
+                                    {0.06f, 0.06f}, paint);
+            parts[Layer::trim].box({side * 0.8f, kHeight + 0.07f, z + 1.5f}, {0.1f, 0.06f, 0.9f},
+                                   kLampGlass);
         }
         parts.lamps.emplace_back(0, kHeight - 0.1f, z + 1.5f);
     }
@@ -129,7 +149,8 @@ Parts ticketKiosk(Lettering& lettering, Color paint) {
     addPanel(mesh, {0, 0.78f, 0.68f}, {1.1f, 0.55f}, kLitRoom);
     MeshBuilder& trim = parts[Layer::trim];
     trim.box({0, 0.51f, 0.2f}, {1.26f, 0.035f, 0.75f}, kWood);
-    for (const float x : {-0.57f, 0.0f, 0.57f}) addPost(trim, {x, 0.5f, 0.03f}, 0.56f, 0.05f, paint);
+    for (const float x : {-0.57f, 0.0f, 0.57f})
+        addPost(trim, {x, 0.5f, 0.03f}, 0.56f, 0.05f, paint);
     for (const float x : {-0.3f, 0.3f}) {
         trim.box({x, 0.62f, 0.3f}, {0.22f, 0.16f, 0.03f}, kIron);
         addPanel(trim, {x, 0.62f, 0.275f}, {0.19f, 0.13f}, Color::hex(0x7FC4E8));
@@ -160,7 +181,8 @@ Parts clockFace(float radius) {
     parts[Layer::solid].cylinder(Vec3(0), {0, 0, 0.06f}, radius * 1.14f, 14, kNavy);
     addDisc(parts[Layer::solid], {0, 0, -0.02f}, radius, kLampGlass);
     for (const Vec2 hand : {Vec2(-0.45f, 0.3f), Vec2(0.68f, 0.45f)}) {
-        parts[Layer::trim].beam({0, 0, -0.04f}, {hand * radius, -0.04f}, {0.01f, radius * 0.11f}, kNavy);
+        parts[Layer::trim].beam({0, 0, -0.04f}, {hand * radius, -0.04f}, {0.01f, radius * 0.11f},
+                                kNavy);
     }
     return parts;
 }

@@ -46,10 +46,13 @@ MeshBuilder animal(float height, Color coat, Color face) {
 MeshBuilder car() {
     MeshBuilder mesh;
     const auto lengthwise = mesh.at(placed(Vec3(0), -90));
-    mesh.prism({{-1, 0.12f}, {1.05f, 0.12f}, {1.02f, 0.36f}, {0.5f, 0.44f}, {-0.98f, 0.46f}}, -0.43f, 0.43f, {.color = kWhite});
+    mesh.prism({{-1, 0.12f}, {1.05f, 0.12f}, {1.02f, 0.36f}, {0.5f, 0.44f}, {-0.98f, 0.46f}},
+               -0.43f, 0.43f, {.color = kWhite});
     mesh.prism({{-0.92f, 0.44f}, {0.52f, 0.44f}, {0.16f, 0.72f}, {-0.7f, 0.72f}}, -0.38f, 0.38f,
-               {.color = windowColor(false), .paint = [](int, int side) { return side == 2 ? kWhite : windowColor(false); }});
-    for (const float x : {-0.62f, 0.66f}) mesh.cylinder({x, 0.15f, -0.45f}, {x, 0.15f, 0.45f}, 0.17f, 6, kDark);
+               {.color = windowColor(false),
+                .paint = [](int, int side) { return side == 2 ? kWhite : windowColor(false); }});
+    for (const float x : {-0.62f, 0.66f})
+        mesh.cylinder({x, 0.15f, -0.45f}, {x, 0.15f, 0.45f}, 0.17f, 6, kDark);
     return mesh;
 }
 
@@ -57,14 +60,17 @@ MeshBuilder car() {
 MeshBuilder boat() {
     MeshBuilder mesh;
     const auto section = [](float z, float half_width, float sheer) {
-        return std::vector<Vec3>{{0, -0.25f, z * 0.9f}, {half_width, sheer, z}, {-half_width, sheer, z}};
+        return std::vector<Vec3>{
+            {0, -0.25f, z * 0.9f}, {half_width, sheer, z}, {-half_width, sheer, z}};
     };
     mesh.loft({section(-2, 0.6f, 0.35f), section(0.3f, 0.8f, 0.36f), section(2.4f, 0.02f, 0.55f)},
-              {.color = kWhite, .paint = [](int, int side) { return side == 1 ? Color::hex(0xC9A56E) : kWhite; }});
+              {.color = kWhite,
+               .paint = [](int, int side) { return side == 1 ? Color::hex(0xC9A56E) : kWhite; }});
     addRod(mesh, {0, 0.3f, 0.5f}, {0, 5.4f, 0.5f}, 0.05f, kWhite);
     for (const Vec3 outward : {kRight, -kRight}) {
         mesh.polygon({{0, 0.8f, 0.45f}, {0, 5.3f, 0.45f}, {0.5f, 0.85f, -1.9f}}, outward, kWhite);
-        mesh.polygon({{0, 0.6f, 2.3f}, {0, 4.6f, 0.6f}, {0.4f, 0.7f, 0.6f}}, outward, Color::hex(0xD9573F));
+        mesh.polygon({{0, 0.6f, 2.3f}, {0, 4.6f, 0.6f}, {0.4f, 0.7f, 0.6f}}, outward,
+                     Color::hex(0xD9573F));
     }
     return mesh;
 }
@@ -72,10 +78,12 @@ MeshBuilder boat() {
 /// A wind turbine's, turning about z.
 MeshBuilder rotor() {
     MeshBuilder mesh;
-    mesh.cone({0, 0, 0.3f}, {0, 0, -1.2f}, 0.7f, 0.2f, 6, {.color = kWhite, .smooth_below = kRounded});
+    mesh.cone({0, 0, 0.3f}, {0, 0, -1.2f}, 0.7f, 0.2f, 6,
+              {.color = kWhite, .smooth_below = kRounded});
     for (const float angle : {0.0f, 120.0f, 240.0f}) {
         const auto blade = mesh.at(placed(Vec3(0), angleAxis(angle, kForward)));
-        mesh.prism({{-0.25f, 0}, {0.25f, 0}, {0.85f, 2.6f}, {0.05f, 14}, {-0.2f, 14}}, -0.5f, -0.3f, {.color = kWhite});
+        mesh.prism({{-0.25f, 0}, {0.25f, 0}, {0.85f, 2.6f}, {0.05f, 14}, {-0.2f, 14}}, -0.5f, -0.3f,
+                   {.color = kWhite});
     }
     return mesh;
 }

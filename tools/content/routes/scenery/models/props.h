@@ -8,7 +8,22 @@
 namespace velmora {
 
 /// The models that stand about in thousands, and so are drawn as copies of one mesh.
-enum class Prop { oak, poplar, spruce, pine, bush, tuft, flowers, rock, bale, sheep, cow, car, boat, rotor };
+enum class Prop {
+    oak,
+    poplar,
+    spruce,
+    pine,
+    bush,
+    tuft,
+    flowers,
+    rock,
+    bale,
+    sheep,
+    cow,
+    car,
+    boat,
+    rotor
+};
 inline constexpr int kPropCount = static_cast<int>(Prop::rotor) + 1;
 
 /// A prop stands on its origin and faces +z.

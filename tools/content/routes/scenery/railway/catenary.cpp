@@ -33,7 +33,8 @@ void addWires(Site& site, int track) {
     };
     const auto messenger = [&](float chainage) {
         const float share = glm::fract(chainage / kMastSpacing);
-        return contact(chainage) + kUp * (kArmHeight - kWireHeight - 4 * kSag * share * (1 - share));
+        return contact(chainage) +
+               kUp * (kArmHeight - kWireHeight - 4 * kSag * share * (1 - share));
     };
     std::vector<Vec3> lower;
     std::vector<Vec3> upper;
@@ -41,10 +42,12 @@ void addWires(Site& site, int track) {
     for (float at = std::floor(extent.from / kStep) * kStep; at < extent.to + kStep; at += kStep) {
         lower.push_back(contact(at));
         upper.push_back(messenger(at));
-        if (std::fmod(std::abs(at), 2 * kStep) > 0) addRod(mesh, lower.back(), upper.back(), kWireRadius / 2, kWire);
+        if (std::fmod(std::abs(at), 2 * kStep) > 0)
+            addRod(mesh, lower.back(), upper.back(), kWireRadius / 2, kWire);
     }
     for (const auto& points : {lower, upper}) {
-        mesh.sweep(ellipseOutline(Vec2(0), Vec2(kWireRadius), 3), framesAlong(points), {.color = kWire, .smooth_below = 180, .capped = false});
+        mesh.sweep(ellipseOutline(Vec2(0), Vec2(kWireRadius), 3), framesAlong(points),
+                   {.color = kWire, .smooth_below = 180, .capped = false});
     }
     site.scenery.add(Layer::trim, mesh);
 }
@@ -52,7 +55,8 @@ void addWires(Site& site, int track) {
 void addWire(Site& site, const ConnectionPlan& connection) {
     const Outline section = ellipseOutline({0, kWireHeight + kWireRadius}, Vec2(kWireRadius), 3);
     MeshBuilder mesh;
-    mesh.sweep(section, framesAlong(connection.path), {.color = kWire, .smooth_below = 180, .capped = false});
+    mesh.sweep(section, framesAlong(connection.path),
+               {.color = kWire, .smooth_below = 180, .capped = false});
     site.scenery.add(Layer::trim, mesh);
 }
 
@@ -68,7 +72,8 @@ void addCantilever(Parts& parts, float mast, float track) {
     addMast(parts, mast);
     addRod(parts[Layer::solid], {mast, kArmHeight + 0.15f, 0}, tip, 0.035f, kSteel);
     addRod(parts[Layer::solid], heel, tip, 0.04f, kSteel);
-    addRod(parts[Layer::trim], lerp(heel, tip, 0.4f), {track, kWireHeight + 0.03f, 0}, 0.02f, kSteel);
+    addRod(parts[Layer::trim], lerp(heel, tip, 0.4f), {track, kWireHeight + 0.03f, 0}, 0.02f,
+           kSteel);
     addRod(parts[Layer::trim], lerp(heel, tip, 0.08f), lerp(heel, tip, 0.2f), 0.08f, kInsulator);
 }
 
@@ -77,15 +82,20 @@ void addPortal(Parts& parts, Stretch masts, const std::vector<float>& tracks) {
     constexpr float kTop = kBottom + 0.35f;
     addMast(parts, masts.from);
     addMast(parts, masts.to);
-    for (const float y : {kBottom, kTop}) addRod(parts[Layer::solid], {masts.from, y, 0}, {masts.to, y, 0}, 0.05f, kSteel);
+    for (const float y : {kBottom, kTop})
+        addRod(parts[Layer::solid], {masts.from, y, 0}, {masts.to, y, 0}, 0.05f, kSteel);
     const int braces = roundToInt(masts.length() / 0.6f);
     for (int i = 0; i < braces; ++i) {
-        const auto joint = [&](int n) { return Vec3(masts.from + masts.length() * n / braces, n % 2 == 0 ? kBottom : kTop, 0); };
+        const auto joint = [&](int n) {
+            return Vec3(masts.from + masts.length() * n / braces, n % 2 == 0 ? kBottom : kTop, 0);
+        };
         addRod(parts[Layer::trim], joint(i), joint(i + 1), 0.022f, kSteel);
     }
     for (const float x : tracks) {
-        addRod(parts[Layer::trim], {x + 0.55f, kBottom, 0}, {x + 0.55f, kWireHeight + 0.1f, 0}, 0.03f, kSteel);
-        addRod(parts[Layer::trim], {x + 0.55f, kWireHeight + 0.15f, 0}, {x, kWireHeight + 0.03f, 0}, 0.02f, kSteel);
+        addRod(parts[Layer::trim], {x + 0.55f, kBottom, 0}, {x + 0.55f, kWireHeight + 0.1f, 0},
+               0.03f, kSteel);
+        addRod(parts[Layer::trim], {x + 0.55f, kWireHeight + 0.15f, 0}, {x, kWireHeight + 0.03f, 0},
+               0.02f, kSteel);
         addRod(parts[Layer::trim], {x, kBottom, 0}, {x, kArmHeight, 0}, 0.05f, kInsulator);
     }
 }
@@ -104,7 +114,8 @@ std::vector<float> tracksOf(const TrackPlan& plan, int strip, float chainage) {
 void addSupport(Site& site, const Strip& strip, float chainage, const std::vector<float>& tracks) {
     const Pose pose = strip.poseAt(chainage);
     const auto clearFrom = [&](float offset) {
-        while (!site.clearOfTracks(fromAbove(pose.at({offset, 0, 0})), kMastClearance)) offset += std::copysign(0.5f, offset);
+        while (!site.clearOfTracks(fromAbove(pose.at({offset, 0, 0})), kMastClearance))
+            offset += std::copysign(0.5f, offset);
         return offset;
     };
     const float reach = strip.halfWidthAt(chainage) - kMastInset;
@@ -112,7 +123,8 @@ void addSupport(Site& site, const Strip& strip, float chainage, const std::vecto
     Parts parts;
     if (tracks.size() == 1) {
         const float mast = tracks[0] + kMastClearance + 0.2f;
-        if (site.clearOfTracks(fromAbove(pose.at({mast, 0, 0})), kMastClearance)) addCantilever(parts, mast, tracks[0]);
+        if (site.clearOfTracks(fromAbove(pose.at({mast, 0, 0})), kMastClearance))
+            addCantilever(parts, mast, tracks[0]);
     } else if (masts.length() > 2 * kWidestCantilever) {
         addPortal(parts, masts, tracks);
     } else {
@@ -128,11 +140,17 @@ bool isRoofedOver(const TrackPlan& plan, int line, float chainage) {
         return (feature.kind == FeatureKind::tunnel || feature.kind == FeatureKind::underpass) &&
                leg.stretchOf(feature).widened(2).contains(chainage);
     };
-    return std::ranges::any_of(plan.legs, [&](const LegPlan& leg) {
-               return leg.line == line && std::ranges::any_of(leg.description.features, [&](const auto& feature) { return covers(leg, feature); });
-           }) ||
+    return std::ranges::any_of(plan.legs,
+                               [&](const LegPlan& leg) {
+                                   return leg.line == line &&
+                                          std::ranges::any_of(leg.description.features,
+                                                              [&](const auto& feature) {
+                                                                  return covers(leg, feature);
+                                                              });
+                               }) ||
            std::ranges::any_of(plan.stations, [&](const StationPlan& station) {
-               return station.line == line && std::abs(chainage - station.chainage) < kFootbridgeReach;
+               return station.line == line &&
+                      std::abs(chainage - station.chainage) < kFootbridgeReach;
            });
 }
 
@@ -145,9 +163,11 @@ void addCatenary(Site& site) {
 
     for (int index = 0; const Strip& strip : site.corridor.strips()) {
         const Stretch extent = strip.extent();
-        for (float at = std::ceil(extent.from / kMastSpacing) * kMastSpacing; at < extent.to; at += kMastSpacing) {
+        for (float at = std::ceil(extent.from / kMastSpacing) * kMastSpacing; at < extent.to;
+             at += kMastSpacing) {
             const std::vector<float> tracks = tracksOf(plan, index, at);
-            if (!tracks.empty() && !isRoofedOver(plan, index, at)) addSupport(site, strip, at, tracks);
+            if (!tracks.empty() && !isRoofedOver(plan, index, at))
+                addSupport(site, strip, at, tracks);
         }
         ++index;
     }

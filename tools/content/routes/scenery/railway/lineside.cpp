@@ -31,11 +31,14 @@ Parts signalPost(Vec3 lamp) {
     const Vec2 center(lamp);
     const Vec2 half(0.27f, 0.46f);
     addPost(mesh, {lamp.x, -0.5f, 0}, lamp.y + 0.1f, 0.1f, kPost);
-    mesh.prism(roundedOutline(center - half - 0.04f, center + half + 0.04f, 0.28f, 3), -0.02f, 0.02f, {.color = kWhite});
-    mesh.prism(roundedOutline(center - half, center + half, 0.24f, 3), -0.08f, 0.08f, {.color = kBlack});
+    mesh.prism(roundedOutline(center - half - 0.04f, center + half + 0.04f, 0.28f, 3), -0.02f,
+               0.02f, {.color = kWhite});
+    mesh.prism(roundedOutline(center - half, center + half, 0.24f, 3), -0.08f, 0.08f,
+               {.color = kBlack});
     parts[Layer::trim].box(lamp + kUp * (kLampRadius + 0.03f), {0.32f, 0.025f, 0.5f}, kBlack);
     for (int band = 0; band < 3; ++band) {
-        parts[Layer::trim].box({lamp.x, 0.9f + 0.2f * band, 0}, {0.14f, 0.2f, 0.14f}, band == 1 ? kWhite : kRed);
+        parts[Layer::trim].box({lamp.x, 0.9f + 0.2f * band, 0}, {0.14f, 0.2f, 0.14f},
+                               band == 1 ? kWhite : kRed);
     }
     parts[Layer::trim].box({lamp.x, -0.1f, 0.3f}, {0.3f, 0.6f, 0.3f}, kPost);
     return parts;
@@ -46,7 +49,8 @@ Parts boardFace(Lettering& lettering, int limit) {
     Parts parts;
     addDisc(parts[Layer::solid], {0, kBoardHeight, -0.05f}, kBoardRadius, kRed);
     addDisc(parts[Layer::solid], {0, kBoardHeight, -0.075f}, kBoardRadius * 0.8f, kWhite);
-    lettering.write(parts[Layer::lettering], std::to_string(limit), {0, kBoardHeight, -0.1f}, 0.28f, kBoardRadius * 1.35f, kBlack);
+    lettering.write(parts[Layer::lettering], std::to_string(limit), {0, kBoardHeight, -0.1f}, 0.28f,
+                    kBoardRadius * 1.35f, kBlack);
     return parts;
 }
 
@@ -58,7 +62,8 @@ void addBoard(Site& site, const LimitPlan& limit) {
     board.append(boardFace(site.lettering, limit.after), placed(Vec3(0)));
     board.append(boardFace(site.lettering, limit.before), placed(Vec3(0), 180));
     const Vec3 beside(sideOf(site.plan, limit.spot) * (kBesideTrack + 0.1f), 0, 0);
-    site.scenery.add(board, placedAt(site.plan.poseOf(limit.spot)) * placed(beside, kNoRotation, Vec3(size)));
+    site.scenery.add(
+        board, placedAt(site.plan.poseOf(limit.spot)) * placed(beside, kNoRotation, Vec3(size)));
 }
 
 }  // namespace
@@ -75,7 +80,8 @@ MeshBuilder signalLampMesh() {
 
 void addLineside(Site& site) {
     for (const SignalPlan& signal : site.plan.signals) {
-        site.scenery.add(signalPost(signalLampPlace(site.plan, signal)), placedAt(site.plan.poseOf(signal.spot)));
+        site.scenery.add(signalPost(signalLampPlace(site.plan, signal)),
+                         placedAt(site.plan.poseOf(signal.spot)));
     }
     for (const LimitPlan& limit : site.plan.limits) {
         if (!limit.isBufferStop()) addBoard(site, limit);

@@ -32,7 +32,8 @@ Outline archOutline(Vec2 center, Vec2 radii, int steps) {
 void sweepAlong(MeshBuilder& mesh, const Outline& section, Stretch stretch, const Skin& skin) {
     const int steps = static_cast<int>(std::ceil(stretch.length() / kSweepStep));
     std::vector<Mat4> frames;
-    for (int step = 0; step <= steps; ++step) frames.push_back(placed({0, 0, stretch.from + stretch.length() * step / steps}));
+    for (int step = 0; step <= steps; ++step)
+        frames.push_back(placed({0, 0, stretch.from + stretch.length() * step / steps}));
     mesh.sweep(section, frames, skin);
 }
 
@@ -44,7 +45,10 @@ Outline rectangle(Vec2 least, Vec2 most) {
 class Structure {
 public:
     Structure(Site& site, int line, Stretch stretch)
-        : site(site), line(line), stretch(stretch), stone(kStones.at(static_cast<std::size_t>(site.plan.route.landscape))) {}
+        : site(site),
+          line(line),
+          stretch(stretch),
+          stone(kStones.at(static_cast<std::size_t>(site.plan.route.landscape))) {}
 
     void build(FeatureKind kind, int number) {
         if (kind == FeatureKind::river) buildBridge(number);
@@ -58,7 +62,9 @@ private:
     /// Safely under the ground at a chainage, measured from the rails.
     float footingAt(float chainage) const {
         const Pose pose = site.plan.lines[line].alignment.poseAt(chainage);
-        return std::min(site.groundAt(fromAbove(pose.at({-kDeckHalfWidth, 0, 0}))), site.groundAt(fromAbove(pose.at({kDeckHalfWidth, 0, 0})))) - pose.position.y - 3;
+        return std::min(site.groundAt(fromAbove(pose.at({-kDeckHalfWidth, 0, 0}))),
+                        site.groundAt(fromAbove(pose.at({kDeckHalfWidth, 0, 0})))) -
+               pose.position.y - 3;
     }
 
     void addPier(float chainage, float top, Vec2 half) {
@@ -66,11 +72,14 @@ private:
         const auto ring = [&](float y) {
             const Vec2 reach = half + (top - y) * 0.03f;
             std::vector<Vec3> corners;
-            for (const Vec2& corner : rectangle(-reach, reach)) corners.emplace_back(corner.x, y, chainage + corner.y);
+            for (const Vec2& corner : rectangle(-reach, reach))
+                corners.emplace_back(corner.x, y, chainage + corner.y);
             return corners;
         };
         parts[Layer::masonry].loft({ring(foot), ring(top)}, {.color = stone});
-        parts[Layer::masonry].box({0, top - 0.1f, chainage}, {2 * half.x + 0.3f, 0.3f, 2 * half.y + 0.3f}, shaded(stone, 1.15f));
+        parts[Layer::masonry].box({0, top - 0.1f, chainage},
+                                  {2 * half.x + 0.3f, 0.3f, 2 * half.y + 0.3f},
+                                  shaded(stone, 1.15f));
     }
 
     void buildBridge(int number) {
@@ -78,7 +87,9 @@ private:
         const Color paint = kPaints[number % kPaints.size()];
         const int spans = static_cast<int>(std::ceil(stretch.length() / kLongestSpan));
         const float length = stretch.length() / spans;
-        sweepAlong(parts[Layer::masonry], rectangle({-kDeckHalfWidth, -1}, {kDeckHalfWidth, kDeckTop}), stretch.widened(1), {.color = shaded(kConcrete, 0.7f)});
+        sweepAlong(parts[Layer::masonry],
+                   rectangle({-kDeckHalfWidth, -1}, {kDeckHalfWidth, kDeckTop}), stretch.widened(1),
+                   {.color = shaded(kConcrete, 0.7f)});
         for (int span = 0; span <= spans; ++span) {
             const float start = stretch.from + length * span;
             addPier(start, -0.9f, {kDeckHalfWidth + 0.3f, span % spans == 0 ? 2 : 1});
@@ -91,7 +102,9 @@ private:
         constexpr int kPanels = 8;
         constexpr float kLowestBrace = 4.4f;
         MeshBuilder& mesh = parts[Layer::solid];
-        const auto foot = [&](float x, int joint) { return Vec3(x, -0.5f, span.from + span.length() * joint / kPanels); };
+        const auto foot = [&](float x, int joint) {
+            return Vec3(x, -0.5f, span.from + span.length() * joint / kPanels);
+        };
         const auto head = [&](float x, int joint) {
             const float share = static_cast<float>(joint) / kPanels;
             return foot(x, joint) + kUp * (joint % kPanels == 0 ? 0 : 3 + 14 * share * (1 - share));
@@ -104,10 +117,12 @@ private:
                 mesh.beam(foot(x, joint), head(x, joint), {0.16f, 0.16f}, paint);
                 if (joint + 1 == kPanels) continue;
                 const bool falls = joint < kPanels / 2;
-                mesh.beam(falls ? head(x, joint) : foot(x, joint), falls ? foot(x, joint + 1) : head(x, joint + 1), {0.13f, 0.13f}, paint);
+                mesh.beam(falls ? head(x, joint) : foot(x, joint),
+                          falls ? foot(x, joint + 1) : head(x, joint + 1), {0.13f, 0.13f}, paint);
             }
             if (head(0, joint).y < kLowestBrace) continue;
-            mesh.beam(head(-kDeckHalfWidth, joint), head(kDeckHalfWidth, joint), {0.18f, 0.22f}, paint);
+            mesh.beam(head(-kDeckHalfWidth, joint), head(kDeckHalfWidth, joint), {0.18f, 0.22f},
+                      paint);
             if (head(0, joint + 1).y < kLowestBrace) continue;
             const float x = joint % 2 == 0 ? kDeckHalfWidth : -kDeckHalfWidth;
             addRod(mesh, head(x, joint), head(-x, joint + 1), 0.08f, paint);
@@ -122,29 +137,41 @@ private:
         const float radius = pitch / 2 - kPierHalf;
         const float springing = kDeckTop - 1.1f - radius;
         MeshBuilder& mesh = parts[Layer::masonry];
-        for (int arch = 0; arch <= arches; ++arch) addPier(stretch.from + pitch * arch, springing, {kDeckHalfWidth, kPierHalf});
+        for (int arch = 0; arch <= arches; ++arch)
+            addPier(stretch.from + pitch * arch, springing, {kDeckHalfWidth, kPierHalf});
         for (int arch = 0; arch < arches; ++arch) {
             const auto sideways = mesh.at(placed({0, 0, stretch.from + pitch * (arch + 0.5f)}, 90));
             Outline wall = archOutline({0, springing}, Vec2(radius), 10);
             Outline ring = wall;
-            wall.insert(wall.end(), {{-pitch / 2, springing}, {-pitch / 2, kDeckTop}, {pitch / 2, kDeckTop}, {pitch / 2, springing}});
+            wall.insert(wall.end(), {{-pitch / 2, springing},
+                                     {-pitch / 2, kDeckTop},
+                                     {pitch / 2, kDeckTop},
+                                     {pitch / 2, springing}});
             mesh.prism(wall, -kDeckHalfWidth, kDeckHalfWidth, {.color = stone, .smooth_below = 30});
-            std::ranges::reverse_copy(archOutline({0, springing}, Vec2(radius + 0.5f), 10), std::back_inserter(ring));
+            std::ranges::reverse_copy(archOutline({0, springing}, Vec2(radius + 0.5f), 10),
+                                      std::back_inserter(ring));
             for (const float side : {-1.0f, 1.0f}) {
                 std::vector<Vec3> face;
-                for (const Vec2& corner : ring) face.emplace_back(corner, side * (kDeckHalfWidth + 0.06f));
+                for (const Vec2& corner : ring)
+                    face.emplace_back(corner, side * (kDeckHalfWidth + 0.06f));
                 mesh.polygon(face, side * kForward, shaded(stone, 1.2f));
             }
         }
-        for (const float end : {stretch.from - 2, stretch.to + 2}) mesh.block({-kDeckHalfWidth, springing, end - 2}, {kDeckHalfWidth, kDeckTop - 0.05f, end + 2}, stone);
+        for (const float end : {stretch.from - 2, stretch.to + 2})
+            mesh.block({-kDeckHalfWidth, springing, end - 2},
+                       {kDeckHalfWidth, kDeckTop - 0.05f, end + 2}, stone);
         for (const float side : {-1.0f, 1.0f}) {
-            sweepAlong(mesh, rectangle({side * (kDeckHalfWidth - 0.2f), kDeckTop - 0.35f}, {side * (kDeckHalfWidth + 0.15f), 0.3f}), stretch.widened(4), {.color = shaded(stone, 1.12f)});
+            sweepAlong(mesh,
+                       rectangle({side * (kDeckHalfWidth - 0.2f), kDeckTop - 0.35f},
+                                 {side * (kDeckHalfWidth + 0.15f), 0.3f}),
+                       stretch.widened(4), {.color = shaded(stone, 1.12f)});
         }
     }
 
     static Outline bore(float margin) {
         constexpr float kWallHeight = 2.1f;
-        Outline outline = archOutline({0, kWallHeight}, Vec2(kBoreHalfWidth, kBoreHeight - kWallHeight) + margin, 8);
+        Outline outline = archOutline({0, kWallHeight},
+                                      Vec2(kBoreHalfWidth, kBoreHeight - kWallHeight) + margin, 8);
         outline.insert(outline.begin(), {kBoreHalfWidth + margin, -1});
         outline.emplace_back(-kBoreHalfWidth - margin, -1);
         return outline;
@@ -155,11 +182,17 @@ private:
         Outline section = bore(0);
         section.front().y = section.back().y = -kFormationDepth;
         MeshBuilder lining;
-        sweepAlong(lining, section, stretch, {.paint = [](int ring, int) { return shaded(kConcrete, ring % 2 == 0 ? 0.95f : 0.8f); }, .smooth_below = 40, .capped = false});
+        sweepAlong(
+            lining, section, stretch,
+            {.paint = [](int ring, int) { return shaded(kConcrete, ring % 2 == 0 ? 0.95f : 0.8f); },
+             .smooth_below = 40,
+             .capped = false});
         lining.turnInsideOut();
         parts[Layer::tunnel].append(lining);
         for (float at = stretch.from + kLightSpacing / 2; at < stretch.to; at += kLightSpacing) {
-            for (const float side : {-1.0f, 1.0f}) parts[Layer::lights].box({side * (kBoreHalfWidth - 0.08f), 2.1f, at}, {0.14f, 0.1f, 0.7f}, Color::hex(0xFFE2A0));
+            for (const float side : {-1.0f, 1.0f})
+                parts[Layer::lights].box({side * (kBoreHalfWidth - 0.08f), 2.1f, at},
+                                         {0.14f, 0.1f, 0.7f}, Color::hex(0xFFE2A0));
         }
         parts.append(portal(), placed({0, 0, stretch.from}));
         parts.append(portal(), placed({0, 0, stretch.to}, 180));
@@ -178,10 +211,12 @@ private:
         std::ranges::reverse_copy(bore(0.55f), std::back_inserter(ring));
         const Color dressed = shaded(stone, 1.22f);
         mesh.prism(ring, -1.05f, 0, {.color = dressed});
-        mesh.block({-kWing - 0.1f, kTop - 0.05f, -1.05f}, {kWing + 0.1f, kTop + 0.3f, 0.8f}, dressed);
+        mesh.block({-kWing - 0.1f, kTop - 0.05f, -1.05f}, {kWing + 0.1f, kTop + 0.3f, 0.8f},
+                   dressed);
         mesh.block({-0.35f, kBoreHeight - 0.1f, -1.2f}, {0.35f, kBoreHeight + 0.9f, 0}, dressed);
         for (const float x : {-4.7f, 4.7f}) {
-            mesh.block({x - 0.55f, -1, -1.4f}, {x + 0.55f, kTop + 0.7f, 0.3f}, shaded(stone, 0.92f));
+            mesh.block({x - 0.55f, -1, -1.4f}, {x + 0.55f, kTop + 0.7f, 0.3f},
+                       shaded(stone, 0.92f));
             mesh.box({x, kTop + 0.8f, -0.55f}, {1.4f, 0.25f, 2}, dressed);
         }
         return portal;
@@ -194,12 +229,23 @@ private:
         MeshBuilder& mesh = parts[Layer::masonry];
         const auto middle = mesh.at(placed({0, 0, stretch.middle()}));
         Outline wall = archOutline({0, 2.3f}, {4.6f, 1.6f}, 10);
-        wall.insert(wall.end(), {{-4.6f, -1}, {-kReach, -1}, {-kReach, kDeck}, {kReach, kDeck}, {kReach, -1}, {4.6f, -1}});
+        wall.insert(wall.end(), {{-4.6f, -1},
+                                 {-kReach, -1},
+                                 {-kReach, kDeck},
+                                 {kReach, kDeck},
+                                 {kReach, -1},
+                                 {4.6f, -1}});
         const int road = static_cast<int>(wall.size()) - 4;
-        mesh.prism(wall, -kHalfWidth, kHalfWidth, {.color = stone, .paint = [&](int, int side) { return side == road ? kAsphalt : stone; }, .smooth_below = 30});
+        mesh.prism(wall, -kHalfWidth, kHalfWidth,
+                   {.color = stone,
+                    .paint = [&](int, int side) { return side == road ? kAsphalt : stone; },
+                    .smooth_below = 30});
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.block({-kReach, kDeck - 0.25f, side * (kHalfWidth - 0.25f)}, {kReach, kDeck + 0.55f, side * (kHalfWidth + 0.12f)}, shaded(stone, 1.15f));
-            for (const float x : {-5.3f, 5.3f}) mesh.box({x, kDeck / 2, side * kHalfWidth}, {0.9f, kDeck + 1.5f, 0.7f}, shaded(stone, 0.92f));
+            mesh.block({-kReach, kDeck - 0.25f, side * (kHalfWidth - 0.25f)},
+                       {kReach, kDeck + 0.55f, side * (kHalfWidth + 0.12f)}, shaded(stone, 1.15f));
+            for (const float x : {-5.3f, 5.3f})
+                mesh.box({x, kDeck / 2, side * kHalfWidth}, {0.9f, kDeck + 1.5f, 0.7f},
+                         shaded(stone, 0.92f));
         }
     }
 
@@ -221,7 +267,9 @@ void addStructures(Site& site) {
             if (feature.kind == FeatureKind::river) ++number;
             if (feature.kind != FeatureKind::tunnel) continue;
             for (const float portal : {stretch.from, stretch.to}) {
-                for (const float offset : {-9.0f, 0.0f, 9.0f}) site.claim(fromAbove(site.plan.lines[leg.line].alignment.pointAt(portal, offset)), 4);
+                for (const float offset : {-9.0f, 0.0f, 9.0f})
+                    site.claim(
+                        fromAbove(site.plan.lines[leg.line].alignment.pointAt(portal, offset)), 4);
             }
         }
     }

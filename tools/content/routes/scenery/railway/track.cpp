@@ -54,7 +54,8 @@ void addBallast(MeshBuilder& mesh, const Panel& panel) {
 void addSleepers(MeshBuilder& mesh, const Panel& panel) {
     const auto corner = [&](float across, int end) {
         const Vec4 own((across - 0.5f) * kSleeperStrip, kSleeperTop, 0, 1);
-        const float along = glm::fract(panel.start / kSleeperSpacing) + end * panel.length / kSleeperSpacing;
+        const float along =
+            glm::fract(panel.start / kSleeperSpacing) + end * panel.length / kSleeperSpacing;
         return ModelVertex{panel.frames[end] * own, kUp, {}, {across, along}};
     };
     mesh.triangle(corner(0, 0), corner(0, 1), corner(1, 1));
@@ -67,7 +68,9 @@ void addRails(MeshBuilder& mesh, const Panel& panel) {
                               {middle - kRailWidth / 2, 0},
                               {middle + kRailWidth / 2, 0},
                               {middle + kRailWidth, kBallastTop}};
-        mesh.sweep(section, panel.frames, {.paint = [](int, int side) { return side == 1 ? kRailHead : kRailSide; }, .closed = false});
+        mesh.sweep(section, panel.frames,
+                   {.paint = [](int, int side) { return side == 1 ? kRailHead : kRailSide; },
+                    .closed = false});
     }
 }
 
@@ -81,9 +84,11 @@ void layAlong(Site& site, const SplineCurve& curve, Stretch stretch, float step)
     Parts parts;
     for (int i = 0; i < panels; ++i) {
         const Panel panel{{frame(i), frame(i + 1)}, stretch.from + length * i, length};
-        const Bearing bearing = site.corridor.nearest(fromAbove(panel.frames[0][3] + panel.frames[1][3]) / 2.0f);
+        const Bearing bearing =
+            site.corridor.nearest(fromAbove(panel.frames[0][3] + panel.frames[1][3]) / 2.0f);
         const Span* span = site.corridor.strips()[bearing.strip].spanAt(bearing.chainage);
-        const bool dark = span != nullptr && span->isTunnel() && span->stretch.widened(-step / 2).contains(bearing.chainage);
+        const bool dark = span != nullptr && span->isTunnel() &&
+                          span->stretch.widened(-step / 2).contains(bearing.chainage);
         addBallast(parts[dark ? Layer::tunnel : Layer::ballast], panel);
         addSleepers(parts[dark ? Layer::tunnel_sleepers : Layer::sleepers], panel);
         addRails(parts[dark ? Layer::tunnel : Layer::solid], panel);
@@ -110,7 +115,8 @@ Parts bufferStop() {
         mesh.cylinder({x, 0.52f, 0.2f}, {x, 0.52f, 0.5f}, 0.1f, 8, kSteel);
     }
     for (int stripe = -2; stripe <= 2; ++stripe) {
-        mesh.box({stripe * 0.28f, 0.52f, 0.5f}, {0.28f, 0.28f, 0.12f}, Color::hex(stripe % 2 == 0 ? 0xD43A2F : 0xF4F2EC));
+        mesh.box({stripe * 0.28f, 0.52f, 0.5f}, {0.28f, 0.28f, 0.12f},
+                 Color::hex(stripe % 2 == 0 ? 0xD43A2F : 0xF4F2EC));
     }
     return parts;
 }
@@ -124,12 +130,15 @@ void addTrack(Site& site) {
     for (const LimitPlan& limit : plan.limits) {
         if (!limit.isBufferStop()) continue;
         const bool ahead = limit.spot.chainage > plan.tracks[limit.spot.track].extent.middle();
-        (ahead ? overruns[limit.spot.track].to : overruns[limit.spot.track].from) -= kUnderBufferStop;
-        site.scenery.add(bufferStop(), placedAt(plan.poseOf(limit.spot)) * placed(Vec3(0), ahead ? 0 : 180));
+        (ahead ? overruns[limit.spot.track].to : overruns[limit.spot.track].from) -=
+            kUnderBufferStop;
+        site.scenery.add(bufferStop(),
+                         placedAt(plan.poseOf(limit.spot)) * placed(Vec3(0), ahead ? 0 : 180));
     }
     for (int track = 0; track < std::ssize(plan.tracks); ++track) {
         const SplineCurve curve(plan.pathOf(track));
-        layAlong(site, curve, {overruns[track].from, curve.length() - overruns[track].to}, kMainStep);
+        layAlong(site, curve, {overruns[track].from, curve.length() - overruns[track].to},
+                 kMainStep);
     }
     for (const ConnectionPlan& connection : plan.connections) {
         const SplineCurve curve(connection.path);
@@ -157,9 +166,11 @@ Picture sleeperPicture() {
     for (int x = 0; x < kColumns; ++x) {
         const float across = std::abs((x + 0.5f) / kColumns - 0.5f) * kSleeperStrip;
         const float from_rail = std::abs(across - (kGauge + kRailWidth) / 2);
-        const Vec3 rust = lerp(Vec3(0.55f, 0.46f, 0.4f), Vec3(1), inverseLerp(0.06f, 0.11f, from_rail));
+        const Vec3 rust =
+            lerp(Vec3(0.55f, 0.46f, 0.4f), Vec3(1), inverseLerp(0.06f, 0.11f, from_rail));
         const float within = 1 - inverseLerp(0.62f, 0.66f, across);
-        for (int y = 0; y < picture.height; ++y) picture.at(x, y) = toPixel(kRows[y] * Vec4(rust, within));
+        for (int y = 0; y < picture.height; ++y)
+            picture.at(x, y) = toPixel(kRows[y] * Vec4(rust, within));
     }
     return picture;
 }

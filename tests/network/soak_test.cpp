@@ -43,7 +43,7 @@ struct Soak {
 };
 
 std::string nameOf(const Soak& soak) {
-    return fmt::format("{}_seed{}_{}fps_{}", soak.route, soak.seed, soak.fps,
+    return fmt::format("{}_{}trains_seed{}_{}fps_{}", soak.route, soak.trains, soak.seed, soak.fps,
                        soak.near ? "near" : "far");
 }
 
@@ -103,7 +103,7 @@ std::vector<Soak> soaks() {
     const char* seeds = std::getenv("VELMORA_SOAK_SEEDS");
     if (seeds == nullptr) {
         return {{"lowland", 12, 1, 15, false, 60},
-                {"lowland", 12, 2, 30, true, 15},
+                {"lowland", 16, 2, 30, true, 15},
                 {"lowland", 12, 3, 144, true, 5},
                 {"coast", 9, 4, 15, false, 30},
                 {"mountain", 9, 5, 60, false, 10}};
@@ -114,6 +114,8 @@ std::vector<Soak> soaks() {
             for (const bool near : {false, true})
                 all.push_back({"lowland", 12, seed, fps, near, 60});
         }
+        // The most that the spawner ever makes.
+        all.push_back({"lowland", 16, seed, 15, false, 60});
         for (const char* route : {"coast", "mountain"})
             all.push_back({route, 9, seed, 15, false, 60});
     }

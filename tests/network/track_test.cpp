@@ -1,6 +1,11 @@
+#include "network/paths/route_search.h"
 #include "network/signals/changing_signal.h"
+#include "network/stations/path_finder.h"
 #include "network/track/connecting_track.h"
+#include "network/track/track_change_tech_controller.h"
 #include "network/track/track_type.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/railway_test.h"
 
@@ -85,6 +90,36 @@ TEST_F(Junction, PlatformsReachEveryStationThatNeedsNoReversal) {
     EXPECT_THAT(reach(5, 4), UnorderedElementsAre(1, 2, 3, 4, 7, 8));
     EXPECT_THAT(reach(5, 6), ElementsAre(6));
     EXPECT_FALSE(network.getStation(1, 1, 1));
+}
+
+using Ring = EngineTest;
+
+TEST_F(Ring, BothSearchesEndOnALoopWithoutPlatforms) {
+    const Object& ring = instantiate(parseTemplate(R"({"name": "Ring", "children": [
+      {"name": "main Splines", "children": [{"name": "Line", "id": "line",
+        "components": [{"component": "Spline"}, {"component": "TrackType", "track": "#line"}],
+        "children": [{"name": "CP0000"}, {"name": "CP0001", "position": [0, 0, 100]}]}]},
+      {"name": "Start", "components": [{"component": "TrackItem", "trackItemType": 1},
+        {"component": "SplineFollower", "spline": "#line", "position": 50}]},
+      {"name": "Return", "components": [{"component": "Spline"},
+        {"component": "ConnectingTrack", "directionCompatible": [1, 0]}], "children": [
+        {"name": "CP0000", "components": [{"component": "TrackItem"},
+          {"component": "SplineFollower", "spline": "#line", "position": 90}]},
+        {"name": "CP0001", "components": [{"component": "TrackItem"},
+          {"component": "SplineFollower", "spline": "#line", "position": 10}]}]}]})",
+                                                   "ring", resources::library()));
+    Object& manager = Object::create("TrackManager");
+    manager.add<TrackManager>();
+    manager.add<TrackChangeTechController>();
+    runSeconds(2);
+    TrackItem& start = *ring.findChild("Start")->component<TrackItem>();
+    ASSERT_TRUE(start.nextFixedItem(Direction::forward));
+
+    EXPECT_THAT(manager.add<PathFinder>().getAllPossibleStations(start, Direction::forward),
+                IsEmpty());
+    RouteSearch search(start, Direction::forward, 1, {});
+    for (int step = 0; step < 10; ++step) search.step();
+    EXPECT_TRUE(search.finished());
 }
 
 using Stations = RailwayTest;

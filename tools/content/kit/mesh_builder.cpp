@@ -140,12 +140,17 @@ MeshBuilder::Scope::~Scope() {
 
 void MeshBuilder::setPlacement(const Mat4& matrix) {
     placement = matrix;
+    is_placed = matrix != Mat4(1);
     normal_placement = glm::transpose(glm::inverse(glm::mat3(matrix)));
     mirrored = glm::determinant(glm::mat3(matrix)) < 0;
 }
 
 void MeshBuilder::triangle(ModelVertex a, ModelVertex b, ModelVertex c) {
     if (a.position == b.position || b.position == c.position || c.position == a.position) return;
+    if (!is_placed) {
+        corners.insert(corners.end(), {a, b, c});
+        return;
+    }
     if (mirrored) std::swap(b, c);
     for (ModelVertex vertex : {a, b, c}) {
         vertex.position = placement * Vec4(vertex.position, 1);

@@ -100,6 +100,7 @@ private:
     std::vector<ModelVertex> corners;
     Mat4 placement{1};
     glm::mat3 normal_placement{1};
+    bool is_placed = false;
     bool mirrored = false;
 };
 

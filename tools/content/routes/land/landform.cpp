@@ -163,9 +163,11 @@ Landform::Region Landform::regionAt(Vec2 point) const {
 }
 
 float Landform::hillsAt(Vec2 point, const Bearing& bearing, const Region& region) const {
-    const float rolling = (2.5f + region.relief / 9) * fractalNoise(point / 120.0f, 2, seed + 1);
-    const float valley_side = glm::smoothstep(0.0f, 230.0f, bearing.outside);
-    float shape = 0.5f + 0.9f * fractalNoise(point / 260.0f, 3, seed + 2);
+    // Mostly below the line: an embankment has a view, and a cutting has none.
+    const float rolling =
+        (3 + region.relief / 8) * (fractalNoise(point / 120.0f, 2, seed + 1) - 0.3f);
+    const float valley_side = glm::smoothstep(0.0f, 200.0f, bearing.outside);
+    float shape = 0.6f + 1.1f * fractalNoise(point / 210.0f, 3, seed + 2);
     if (plan.route.landscape == Landscape::mountain) {
         const float ridges = 1 - 2 * std::abs(fractalNoise(point / 170.0f, 3, seed + 3));
         shape = std::max(0.8f * shape + 0.45f * ridges, 0.0f);

@@ -50,6 +50,8 @@ public:
                 if (!open_water) addAwayFromRows(place, 2.5f);
             }
         }
+        addEdgeAmongRows(parcel.corners[0], parcel.corners[1]);
+        addEdgeAmongRows(parcel.corners[0], parcel.corners[3]);
     }
 
     std::vector<Vec2> inWalkingOrder() && {
@@ -85,6 +87,16 @@ private:
         const bool beside_rows =
             corridor.strips()[bearing.strip].extent().contains(bearing.chainage);
         if (bearing.outside > (beside_rows ? kRowsReach : room)) add(place, room);
+    }
+
+    /// Close together, so that the border of two fields stays straight between the rows' points.
+    void addEdgeAmongRows(Vec2 from, Vec2 to) {
+        constexpr int kSteps = 20;
+        for (int step = 0; step < kSteps; ++step) {
+            const Vec2 place = lerp(from, to, static_cast<float>(step) / kSteps);
+            const float outside = corridor.nearest(place).outside;
+            if (outside > kRowOffsets[2] && outside < kRowsReach + 4) add(place, 1);
+        }
     }
 
     void addShoreNear(Vec2 place, float shore) {

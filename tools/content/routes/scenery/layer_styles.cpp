@@ -7,8 +7,8 @@ namespace velmora {
 namespace {
 
 constexpr float kLarge = 112;
-constexpr float kSmall = 56;
-constexpr float kTunnelDaylight = 0.3f;
+constexpr float kSmall = 40;
+constexpr float kTunnelDaylight = 0.55f;
 
 const JsonFields kFoliage{{"grain", 0.45f}, {"grain_size", 0.16f}, {"snow", 0.7f}};
 
@@ -27,6 +27,7 @@ const std::array<LayerStyle, kLayerCount> kStyles{{
      .material = {{"blend", Blend::Transparent}, {"snow", 0.3f}},
      .texture = kSleeperTexture},
     {.name = "solid", .tile = kLarge, .casts_shadow = true, .material = {{"snow", 0.8f}}},
+    {.name = "facades", .tile = kLarge, .range = 150},
     {.name = "masonry",
      .tile = kLarge,
      .casts_shadow = true,
@@ -38,14 +39,16 @@ const std::array<LayerStyle, kLayerCount> kStyles{{
     {.name = "lettering",
      .tile = kLarge,
      .range = 110,
-     .material = {{"blend", Blend::Transparent}},
+     .material = {{"blend", Blend::Transparent}, {"unlit", true}},
      .texture = kLetteringTexture},
     {.name = "trim",
      .tile = kSmall,
-     .range = 55,
+     .range = 46,
      .casts_shadow = true,
      .material = {{"snow", 0.5f}}},
-    {.name = "tunnel", .tile = kLarge, .material = {{"daylight", kTunnelDaylight}}},
+    {.name = "tunnel",
+     .tile = kLarge,
+     .material = {{"daylight", kTunnelDaylight}, {"night_emission", Color::hex(0x14100A)}}},
     {.name = "tunnel sleepers",
      .tile = kLarge,
      .range = 60,
@@ -59,7 +62,12 @@ const std::array<LayerStyle, kLayerCount> kStyles{{
      .detail = 1,
      .material = {{"grain", 0.2f}, {"snow", 1}}},
     {.name = "markings", .tile = kLarge, .range = 50, .detail = 1, .material = {{"snow", 1}}},
-    {.name = "fine", .tile = kSmall, .range = 50, .detail = 1, .casts_shadow = true},
+    {.name = "fine",
+     .tile = kSmall,
+     .range = 50,
+     .detail = 1,
+     .casts_shadow = true,
+     .material = {{"two_sided", true}}},
 }};
 
 }  // namespace

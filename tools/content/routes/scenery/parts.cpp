@@ -20,10 +20,18 @@ void Parts::bend(const std::function<Mat4(Vec3)>& placement_at) {
     for (Vec3& lamp : lamps) lamp = placement_at(lamp) * Vec4(lamp, 1);
 }
 
+Vec3 wallNormal(Vec3 outward) {
+    return glm::normalize(glm::normalize(outward) + kUp * 0.25f);
+}
+
 void addPanel(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color) {
     const Vec3 rising(size / 2.0f, 0);
     const Vec3 falling(rising.x, -rising.y, 0);
-    mesh.quad(center - rising, center - falling, center + rising, center + falling, color);
+    const auto vertex = [&](Vec3 shift) {
+        return ModelVertex{center + shift, wallNormal(-kForward), color};
+    };
+    mesh.triangle(vertex(-rising), vertex(-falling), vertex(rising));
+    mesh.triangle(vertex(-rising), vertex(rising), vertex(falling));
 }
 
 void addDisc(MeshBuilder& mesh, Vec3 center, float radius, Color color) {

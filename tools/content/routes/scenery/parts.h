@@ -16,6 +16,8 @@ enum class Layer {
     sleepers,
     /// Anything plain that shows from afar.
     solid,
+    /// What a building can do without from afar.
+    facades,
     masonry,
     hedges,
     glass,
@@ -36,7 +38,7 @@ inline constexpr std::size_t kLayerCount = static_cast<std::size_t>(Layer::fine)
 
 /// The vertex colour of a window: glass by day and, when `lit`, lamplight at night.
 constexpr Color windowColor(bool lit) {
-    return Color::hex(0x3C5068, lit ? 0.0f : 1.0f);
+    return Color::hex(0x4A6584, lit ? 0.0f : 1.0f);
 }
 
 /// A piece of scenery in its own coordinates: triangles by layer, and lamps.
@@ -58,6 +60,8 @@ private:
     std::array<MeshBuilder, kLayerCount> meshes;
 };
 
+/// Tilted towards the sky, which keeps a wall in the shade from turning gloomy.
+Vec3 wallNormal(Vec3 outward);
 /// A rectangle around `center` that is seen looking along +z.
 void addPanel(MeshBuilder& mesh, Vec3 center, Vec2 size, Color color);
 /// A disc around `center` that is seen looking along +z.

@@ -27,10 +27,9 @@ std::string propMeshName(const PropModel& model, std::size_t level) {
     return fmt::format("{} {}", model.name, level);
 }
 
-NamedMeshes propMeshes() {
+NamedMeshes propMeshes(const std::vector<PropModel>& models) {
     NamedMeshes meshes;
-    for (int prop = 0; prop < kPropCount; ++prop) {
-        const PropModel& model = modelOf(static_cast<Prop>(prop));
+    for (const PropModel& model : models) {
         for (std::size_t level = 0; level < model.levels.size(); ++level) {
             if (!model.levels[level].mesh.empty())
                 meshes[propMeshName(model, level)] = model.levels[level].mesh;
@@ -39,8 +38,7 @@ NamedMeshes propMeshes() {
     return meshes;
 }
 
-JsonFields propRenderer(const RouteDescription& route, Prop prop) {
-    const PropModel& model = modelOf(prop);
+JsonFields propRenderer(const RouteDescription& route, const PropModel& model) {
     const auto mesh = [&](std::size_t level) -> JsonValue {
         if (model.levels[level].mesh.empty()) return nullptr;
         return fmt::format("{}props.glb#{}", route.folder(), propMeshName(model, level));
@@ -63,6 +61,14 @@ JsonValue instanceOf(const Planting& planting) {
 }
 
 }  // namespace
+
+Scenery::Scenery(const TrackPlan& plan) : plan(plan), models(standardProps()) {}
+
+Prop Scenery::define(PropModel model) {
+    model.name += std::to_string(models.size());
+    models.push_back(std::move(model));
+    return static_cast<Prop>(models.size() - 1);
+}
 
 void Scenery::add(Layer layer, const MeshBuilder& mesh) {
     const LayerStyle& style = styleOf(layer);
@@ -101,7 +107,7 @@ int Scenery::stationNearest(Vec2 point) const {
 }
 
 std::vector<std::vector<std::string>> Scenery::write(Bundle& bundle) const {
-    bundle.addMeshes(plan.route.folder() + "props", propMeshes());
+    bundle.addMeshes(plan.route.folder() + "props", propMeshes(models));
     std::vector<std::vector<std::string>> blocks(plan.stations.size());
     for (int station = 0; station < std::ssize(blocks); ++station) {
         for (int detail = 0; detail < kDetailLevels; ++detail)
@@ -150,9 +156,9 @@ void Scenery::addProps(TemplateNode& block, int station, int detail) const {
         const auto prop = static_cast<Prop>(tile.kind);
         JsonList instances;
         std::ranges::transform(plantings, std::back_inserter(instances), instanceOf);
-        JsonFields renderer = propRenderer(plan.route, prop);
+        JsonFields renderer = propRenderer(plan.route, model(prop));
         renderer.emplace_back("instances", instances);
-        block.addChild(fmt::format("{} {} {}", modelOf(prop).name, tile.x, tile.z))
+        block.addChild(fmt::format("{} {} {}", model(prop).name, tile.x, tile.z))
             .add("MeshRenderer", renderer);
     }
 }
@@ -172,7 +178,7 @@ void Scenery::addLampsAndRotors(TemplateNode& block, int station) const {
         block.addChild("Wind turbine")
             .place(hub.position, angleAxis(hub.heading, kUp))
             .addChild("Rotor")
-            .add("MeshRenderer", propRenderer(plan.route, Prop::rotor))
+            .add("MeshRenderer", propRenderer(plan.route, model(Prop::rotor)))
             .add("Animation", {{"clips", JsonFields{{"turn", clip}}}, {"autoplay", "turn"}});
     }
 }

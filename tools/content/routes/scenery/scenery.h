@@ -39,11 +39,14 @@ public:
         auto operator<=>(const Tile&) const = default;
     };
 
-    explicit Scenery(const TrackPlan& plan) : plan(plan) {}
+    explicit Scenery(const TrackPlan& plan);
 
     void add(Layer layer, const MeshBuilder& mesh);
     void add(const Parts& parts);
     void add(const Parts& parts, const Mat4& placement);
+    /// Adds a prop of this route's own to the standard ones.
+    Prop define(PropModel model);
+    const PropModel& model(Prop prop) const { return models.at(static_cast<std::size_t>(prop)); }
     void plant(Prop prop, const Planting& planting);
     /// A wind turbine's rotor, which turns.
     void addRotor(const Pose& hub) { rotors.push_back(hub); }
@@ -64,6 +67,7 @@ private:
     void addLampsAndRotors(TemplateNode& block, int station) const;
 
     const TrackPlan& plan;
+    std::vector<PropModel> models;
     std::map<Tile, MeshBuilder> mesh_tiles;
     std::map<Tile, std::vector<Planting>> prop_tiles;
     std::vector<Vec3> lamps;

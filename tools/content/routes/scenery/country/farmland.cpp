@@ -15,10 +15,18 @@ constexpr float kFieldDetail = 75;
 
 constexpr Color kHedge = Color::hex(0x4A7F38);
 constexpr Color kFieldWall = Color::hex(0x9A978C);
-constexpr Color kFenceWood = Color::hex(0x8A7558);
+constexpr Color kFenceWood = Color::hex(0xB09A78);
 
 bool isFarmed(Cover cover) {
     return isTilled(cover) || cover == Cover::meadow || cover == Cover::pasture;
+}
+
+void addFenceRails(MeshBuilder& mesh, Vec3 from, Vec3 to) {
+    for (const float height : {0.26f, 0.5f}) {
+        const Vec3 low = kUp * height;
+        const Vec3 high = kUp * (height + 0.06f);
+        mesh.quad(from + low, from + high, to + high, to + low, kFenceWood);
+    }
 }
 
 class Farmer {
@@ -43,7 +51,7 @@ public:
 
     /// Post and rail, along the edge of the railway's land.
     void fence(const Strip& strip, float side) {
-        constexpr float kPanel = 3;
+        constexpr float kPanel = 4;
         constexpr float kFromFormation = 4.5f;
         std::vector<Vec3> feet;
         MeshBuilder mesh;
@@ -59,11 +67,7 @@ public:
             }
             const Vec3 foot = ground->position;
             addRod(mesh, foot - kUp * 0.1f, foot + kUp * 0.62f, 0.05f, kFenceWood);
-            for (const float height : {0.28f, 0.52f}) {
-                if (!feet.empty())
-                    addRod(mesh, feet.back() + kUp * height, foot + kUp * height, 0.025f,
-                           kFenceWood);
-            }
+            if (!feet.empty()) addFenceRails(mesh, feet.back(), foot);
             feet.push_back(foot);
         }
         site.scenery.add(Layer::fine, mesh);

@@ -1,5 +1,6 @@
 #include "content/routes/scenery/country/ground.h"
 
+#include "content/routes/plan/track_measures.h"
 #include "content/routes/scenery/country/country.h"
 
 namespace velmora {
@@ -8,7 +9,7 @@ namespace {
 
 /// In the order of `Cover`.
 constexpr std::array kCoverColors{
-    Color::hex(0x7FAA4E), Color::hex(0x6CA048), Color::hex(0xD6BC66), Color::hex(0xDCD046),
+    Color::hex(0x7FAA4E), Color::hex(0x6CA048), Color::hex(0xD6BC66), Color::hex(0xD2CB4C),
     Color::hex(0x8E6E4C), Color::hex(0x5C9440), Color::hex(0x456E36), Color::hex(0x76A64E),
     Color::hex(0xA5A49A), Color::hex(0x7BA04A),
 };
@@ -55,7 +56,8 @@ Color groundColor(const Site& site, const Terrain::Point& ground, Cover cover) {
                      ramp(3, 1.5f, land.height - land.water_level));
     const bool on_formation =
         land.bearing.outside < 0.5f && std::abs(land.height - land.bearing.rail_height) < 1;
-    return on_formation ? kCess : color;
+    const bool in_station = std::abs(land.bearing.offset) > measures::kLoopLine;
+    return on_formation ? lerp(color, kCess, in_station ? 0.8f : 0.3f) : color;
 }
 
 void addGround(Site& site, const LandUse& use) {

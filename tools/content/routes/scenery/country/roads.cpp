@@ -49,7 +49,7 @@ void layCountryRoad(Site& site, std::vector<Vec2> points, Dice& dice) {
     const Vec2 direction = glm::normalize(points.back() - points[points.size() - 2]);
     if (const auto ground = site.freeGround(points.back() + direction * 2.0f, 3);
         ground && stops_short) {
-        site.scenery.add(house(localStyle(site.plan.route.landscape, dice), dice),
+        site.scenery.add(house(localStyle(site.plan.route.landscape, 1, dice), dice),
                          placed(ground->position, headingOf(direction)));
         site.claim(fromAbove(ground->position), 4);
     }

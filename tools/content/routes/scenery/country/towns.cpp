@@ -1,6 +1,7 @@
 #include "content/routes/scenery/country/country.h"
 #include "content/routes/scenery/country/land_use.h"
 #include "content/routes/scenery/country/roads.h"
+#include "content/routes/scenery/country/town_houses.h"
 #include "content/routes/scenery/models/buildings.h"
 
 namespace velmora {
@@ -8,9 +9,15 @@ namespace velmora {
 namespace {
 
 /// Between streets that run with the line, and between those that run away from it.
-constexpr Vec2 kStreetGrid{27, 46};
+constexpr Vec2 kStreetGrid{29, 46};
 constexpr float kSetBack = 1.6f;
 constexpr float kSteepestPlot = 0.93f;
+/// Behind the rows within this distance of the line, the lowest detail leaves up to this share of
+/// the houses out: from a train they are mostly hidden.
+constexpr float kFrontRows = 40;
+constexpr float kHiddenShare = 0.65f;
+constexpr std::array kWeathering{Color{1, 1, 1}, Color{1, 0.95f, 0.88f},
+                                 Color{0.92f, 0.93f, 0.96f}};
 
 struct Street {
     Vec2 from;
@@ -19,10 +26,7 @@ struct Street {
     bool is_laid = false;
 };
 
-struct Building {
-    Parts parts;
-    Vec2 size;
-};
+using Building = TownHouses::House;
 
 Parts streetLamp() {
     constexpr float kHeight = 2.9f;
@@ -36,7 +40,8 @@ Parts streetLamp() {
 
 class TownBuilder {
 public:
-    TownBuilder(Site& site, const Town& town, Dice& dice) : site(site), town(town), dice(dice) {}
+    TownBuilder(Site& site, const Town& town, const TownHouses& houses, Dice& dice)
+        : site(site), town(town), houses(houses), dice(dice) {}
 
     void build() {
         planStreets();
@@ -62,6 +67,10 @@ private:
             Vec2(side * (kStationStreet + kStreetGrid.x * row), kStreetGrid.y * (column + 0.5f)) +
             shift * crookedness;
         return fromAbove(town.pose.at(atHeight(local, 0)));
+    }
+
+    float distanceFromLine(Vec2 place) const {
+        return std::abs(town.pose.localOf(atHeight(place, 0)).x);
     }
 
     void planStreets() {
@@ -100,19 +109,17 @@ private:
         }
     }
 
-    Building chooseBuilding(float density) {
-        if (town.settlement == Settlement::city && density > dice.between(0.3f, 0.5f)) {
-            const bool is_tower = density > 0.5f && dice.chance(0.13f);
-            const Vec2 size{dice.between(9, is_tower ? 11 : 17), dice.between(7.5f, 8.6f)};
-            const int storeys = is_tower ? 11 + dice.below(12) : 3 + dice.below(4);
-            return {cityBlock(size, storeys, dice), size};
+    Building chooseBuilding(Vec2 place) {
+        const float density = town.densityAt(place);
+        if (town.settlement == Settlement::city && density > dice.between(0.3f, 0.55f)) {
+            return dice.pick(density > 0.5f && distanceFromLine(place) > kFrontRows &&
+                                     dice.chance(0.16f)
+                                 ? houses.towers
+                                 : houses.blocks);
         }
-        HouseStyle style = localStyle(site.plan.route.landscape, dice);
-        if (town.settlement != Settlement::village && density > dice.between(0.3f, 0.8f)) {
-            style.size = {dice.between(6.5f, 10.5f), 5.2f};
-            style.storeys = 2 + dice.below(2);
-        }
-        return {house(style, dice), style.size};
+        const bool is_urban =
+            town.settlement != Settlement::village && density > dice.between(0.3f, 0.9f);
+        return dice.pick(is_urban ? houses.terraces : houses.cottages);
     }
 
     /// On the right-hand side, going from one end to the other.
@@ -121,14 +128,14 @@ private:
         const Vec2 right = rightOf(way);
         for (float run = kRoadWidth; run < glm::distance(from, to);) {
             const float density = town.densityAt(from + way * run);
-            const Building building = chooseBuilding(density);
+            const Building building = chooseBuilding(from + way * run);
             const Vec2 center = from + way * (run + building.size.x / 2) +
                                 right * (kRoadWidth / 2 + kSetBack + building.size.y / 2);
             if (!place(building, center, way)) {
                 run += 3;
                 continue;
             }
-            const float sprawl = town.settlement == Settlement::village ? 13 : 10;
+            const float sprawl = town.settlement == Settlement::village ? 17 : 14;
             run += building.size.x + 1 + dice.between(0.2f, 1) * sprawl * (1 - density);
         }
     }
@@ -144,7 +151,11 @@ private:
         };
         if (!std::ranges::all_of(footprint, bears)) return false;
         const float height = std::max(site.groundAt(footprint[0]), site.groundAt(footprint[2]));
-        site.scenery.add(building.parts, placed(atHeight(center, height), headingOf(way) + 90));
+        const float back = inverseLerp(kFrontRows / 2, 2 * kFrontRows, distanceFromLine(center));
+        site.scenery.plant(building.prop, {.position = atHeight(center, height),
+                                           .heading = headingOf(way) + 90,
+                                           .tint = dice.pick(kWeathering),
+                                           .detail = dice.chance(back * kHiddenShare) ? 1 : 0});
         for (const Vec2& point : footprint) site.claim(point, radius);
         return true;
     }
@@ -164,6 +175,7 @@ private:
 
     Site& site;
     const Town& town;
+    const TownHouses& houses;
     Dice& dice;
     std::vector<Street> streets;
 };
@@ -172,7 +184,8 @@ private:
 
 void addTowns(Site& site, const LandUse& use) {
     Dice dice = site.diceFor("towns");
-    for (const Town& town : use.towns()) TownBuilder(site, town, dice).build();
+    const TownHouses houses(site);
+    for (const Town& town : use.towns()) TownBuilder(site, town, houses, dice).build();
 }
 
 }  // namespace velmora

@@ -17,15 +17,15 @@ struct Vernacular {
 
 /// In the order of `Landscape`.
 const std::array<Vernacular, 3> kVernaculars{{
-    {{0xEDE0C4, 0xB9735A, 0xF2EBDD, 0xC98B68, 0xE6CF9C, 0xA8624E, 0xDDD5C4},
+    {{0xFAEDD0, 0xFFF8EA, 0xC47E64, 0xF4DCA4, 0xF0E8D6, 0xD89A74, 0xFFFFFA},
      {0xB2543A, 0x9C4632, 0x5E646E, 0xC0694A, 0x70503F}},
     {{0xF7F4EC, 0xF7F4EC, 0x9FC6DA, 0xF2D47E, 0xE9A796, 0xB5D6BE, 0xB8473A},
      {0x56606C, 0xCB6A44, 0x6C7784, 0xCB6A44}},
     {{0xF3EFE4, 0xEADFC8, 0xF0DDB4, 0xDAD6CE}, {0x5C5652, 0x6E4B3A, 0x4F555C, 0x8E4434}},
 }};
 constexpr std::array kDoors{0x2F5D8Au, 0x9C2F2Au, 0x2F6B4Au, 0x4A3526u};
-constexpr std::array kCityWalls{0xE4DAC6u, 0xC98B68u, 0xD5D8DAu, 0xB4765Eu,
-                                0xEFE6D2u, 0xA9B6C2u, 0xDDBF8Eu};
+constexpr std::array kCityWalls{0xF2E6CEu, 0xD39572u, 0xF0D49Cu, 0xBE7E64u,
+                                0xFAF4E6u, 0xB8CADAu, 0xF4F4F0u, 0xE2D2B8u};
 
 /// Calls `draw(wall, width, side)` for each wall of a box, to add what is on it around z = 0.
 void forEachWall(Parts& parts, Vec2 size, const std::function<void(Parts&, float, int)>& draw) {
@@ -42,20 +42,24 @@ void addOpenings(Parts& wall, float width, bool is_front, const HouseStyle& styl
         for (int column = 0; column < columns; ++column) {
             const float x = width * ((column + 0.5f) / columns - 0.5f);
             if (is_front && storey == 0 && column == columns / 2) {
-                addPanel(wall[Layer::solid], {x, 0.45f, -kRelief}, {0.62f, 1.4f},
+                addPanel(wall[Layer::facades], {x, 0.45f, -kRelief}, {0.62f, 1.4f},
                          Color::hex(dice.pick(kDoors)));
                 continue;
             }
             const float y = storey * kStoreyHeight + 0.85f;
-            addPanel(wall[Layer::solid], {x, y, -kRelief}, kWindow,
-                     windowColor(dice.chance(style.lit)));
+            // Some of the lit ones stay with the shell, so that a town twinkles from afar.
+            const bool lit = dice.chance(style.lit);
+            addPanel(wall[lit && column == 0 ? Layer::solid : Layer::facades], {x, y, -kRelief},
+                     kWindow, windowColor(lit));
             addPanel(wall[Layer::trim], {x, y - 0.01f, -kRelief / 2}, kWindow + 0.15f, kWhite);
-            addPanel(wall[Layer::fine], {x, y, -1.5f * kRelief}, {0.05f, kWindow.y}, kWhite);
+            addPanel(wall[Layer::trim], {x, y, -1.5f * kRelief}, {0.05f, kWindow.y}, kWhite);
         }
     }
 }
 
-void addRoof(MeshBuilder& mesh, const HouseStyle& style, float eaves) {
+void addRoof(Parts& parts, const HouseStyle& style, float eaves) {
+    MeshBuilder& mesh = parts[Layer::solid];
+    MeshBuilder& extras = parts[Layer::facades];
     const Vec2 wall = style.size / 2.0f;
     const Vec2 edge = wall + style.overhang;
     const float ridge = eaves + wall.y * style.pitch;
@@ -73,18 +77,20 @@ void addRoof(MeshBuilder& mesh, const HouseStyle& style, float eaves) {
                           {side * reach, ridge, 0}},
                          kUp, style.roof);
         } else {
-            mesh.polygon(slope, -kUp, shaded(style.roof, 0.7f));
-            mesh.polygon({{side * wall.x, eaves, -wall.y},
-                          {side * wall.x, eaves, wall.y},
-                          {side * wall.x, ridge, 0}},
-                         side * kRight, style.timber.value_or(style.wall));
+            extras.polygon(slope, -kUp, shaded(style.roof, 0.7f));
+            const auto gable = [&](float y, float z) {
+                return ModelVertex{{side * wall.x, y, side * z},
+                                   wallNormal(side * kRight),
+                                   style.timber.value_or(style.wall)};
+            };
+            mesh.triangle(gable(eaves, -wall.y), gable(ridge, 0), gable(eaves, wall.y));
         }
     }
     if (style.hip > 0)
-        mesh.quad({-edge.x, drip, -edge.y}, {edge.x, drip, -edge.y}, {edge.x, drip, edge.y},
-                  {-edge.x, drip, edge.y}, kWhite);
+        extras.quad({-edge.x, drip, -edge.y}, {edge.x, drip, -edge.y}, {edge.x, drip, edge.y},
+                    {-edge.x, drip, edge.y}, kWhite);
     if (style.chimney)
-        addPost(mesh, {reach * 0.55f, ridge - 0.7f, 0.3f}, 1.2f, 0.42f, Color::hex(0x8F5A48));
+        addPost(extras, {reach * 0.55f, ridge - 0.7f, 0.3f}, 1.2f, 0.42f, Color::hex(0x8F5A48));
 }
 
 void addBand(MeshBuilder& mesh, Vec2 size, Vec2 heights, Color bottom, Color top) {
@@ -93,7 +99,7 @@ void addBand(MeshBuilder& mesh, Vec2 size, Vec2 heights, Color bottom, Color top
     for (std::size_t side = 0; side < 4; ++side) {
         const Vec2 from = corners[side];
         const Vec2 to = corners[(side + 1) % 4];
-        const Vec3 normal = glm::normalize(Vec3(to.y - from.y, 0, from.x - to.x));
+        const Vec3 normal = wallNormal({to.y - from.y, 0, from.x - to.x});
         const auto vertex = [&](Vec2 at, int level) {
             return ModelVertex{{at.x, heights[level], at.y}, normal, level == 0 ? bottom : top};
         };
@@ -103,47 +109,46 @@ void addBand(MeshBuilder& mesh, Vec2 size, Vec2 heights, Color bottom, Color top
 }
 
 /// Bands of glass with piers in front of them: far fewer triangles than a panel for each window.
-void addWindowGrid(MeshBuilder& mesh, float width, int storeys, Color wall, Vec2 glazing,
-                   Dice& dice) {
+void addWindowGrid(Parts& parts, float width, int storeys, Color wall, Vec2 glazing, Dice& dice) {
     const int columns = std::max(static_cast<int>(width / kWindowPitch), 2);
     const float pitch = (width - 0.4f) / columns;
     const auto edge = [&](int column) { return pitch * (column - columns / 2.0f); };
     for (int storey = 0; storey < storeys; ++storey) {
-        bool lit = dice.chance(0.4f);
+        bool lit = dice.chance(0.25f);
         for (int column = 0; column < columns; lit = !lit) {
-            const int next = std::min(column + 1 + dice.below(lit ? 3 : 7), columns);
+            const int next = std::min(column + 1 + dice.below(lit ? 3 : 14), columns);
             const Vec3 center((edge(column) + edge(next)) / 2, (storey + 0.55f) * kStoreyHeight,
                               -2 * kRelief);
-            addPanel(mesh, center, {edge(next) - edge(column), glazing.y * kStoreyHeight},
-                     windowColor(lit));
+            addPanel(parts[Layer::solid], center,
+                     {edge(next) - edge(column), glazing.y * kStoreyHeight}, windowColor(lit));
             column = next;
         }
     }
     const float height = storeys * kStoreyHeight;
     for (int column = 1; column < columns; ++column) {
-        addPanel(mesh, {edge(column), height / 2, -4 * kRelief}, {pitch * (1 - glazing.x), height},
-                 shaded(wall, 0.96f));
+        addPanel(parts[Layer::facades], {edge(column), height / 2, -4 * kRelief},
+                 {pitch * (1 - glazing.x), height}, shaded(wall, 0.96f));
     }
 }
 
 }  // namespace
 
 void addWalls(MeshBuilder& mesh, Vec2 size, float height, Color color) {
-    addBand(mesh, size, {-kFoundationDepth, height}, shaded(color, 0.76f), color);
+    addBand(mesh, size, {-kFoundationDepth, height}, shaded(color, 0.8f), color);
 }
 
 void addSpire(MeshBuilder& mesh, Vec3 foot, float width, float height, Color color) {
     mesh.cone(foot, foot + kUp * height, width / std::sqrt(2.0f), 0, 4, {.color = color});
 }
 
-HouseStyle localStyle(Landscape landscape, Dice& dice) {
+HouseStyle localStyle(Landscape landscape, int number, Dice& dice) {
     constexpr std::array kTimbers{0x7A5232u, 0x5F4029u, 0x946A40u};
     const Vernacular& vernacular = kVernaculars.at(static_cast<std::size_t>(landscape));
     HouseStyle style;
     style.size = {dice.between(4.4f, 6.6f), dice.between(3.6f, 4.5f)};
     style.storeys = dice.chance(0.3f) ? 1 : 2;
-    style.wall = Color::hex(dice.pick(vernacular.walls));
-    style.roof = Color::hex(dice.pick(vernacular.roofs));
+    style.wall = Color::hex(vernacular.walls[number % vernacular.walls.size()]);
+    style.roof = Color::hex(vernacular.roofs[number % vernacular.roofs.size()]);
     style.pitch = dice.between(0.7f, 1);
     if (landscape == Landscape::mountain) {
         style.size.y += 1;
@@ -163,12 +168,12 @@ Parts house(const HouseStyle& style, Dice& dice) {
     const float eaves = style.storeys * kStoreyHeight + 0.15f;
     addWalls(mesh, style.size, style.timber ? kStoreyHeight : eaves, style.wall);
     if (style.timber) {
-        addBand(mesh, style.size, {kStoreyHeight, eaves}, *style.timber,
-                shaded(*style.timber, 0.85f));
+        addBand(mesh, style.size, {kStoreyHeight, eaves}, shaded(*style.timber, 0.85f),
+                *style.timber);
         parts[Layer::trim].box({0, kStoreyHeight + 0.2f, -style.size.y / 2 - 0.25f},
                                {style.size.x * 0.8f, 0.42f, 0.5f}, shaded(*style.timber, 1.25f));
     }
-    addRoof(mesh, style, eaves);
+    addRoof(parts, style, eaves);
     if (style.windows) {
         forEachWall(parts, style.size, [&](Parts& wall, float width, int side) {
             addOpenings(wall, side % 2 == 0 ? width : width * 0.75f, side == 0, style, dice);
@@ -177,9 +182,9 @@ Parts house(const HouseStyle& style, Dice& dice) {
     return parts;
 }
 
-Parts cityBlock(Vec2 size, int storeys, Dice& dice) {
+Parts cityBlock(Vec2 size, int storeys, int number, Dice& dice) {
     constexpr int kLowestTower = 9;
-    const Color color = Color::hex(dice.pick(kCityWalls));
+    const Color color = Color::hex(kCityWalls[number % kCityWalls.size()]);
     const float height = storeys * kStoreyHeight + 0.5f;
     const Vec2 glazing = storeys >= kLowestTower ? Vec2(0.86f, 0.66f) : Vec2(0.55f, 0.52f);
     Parts parts;
@@ -187,9 +192,10 @@ Parts cityBlock(Vec2 size, int storeys, Dice& dice) {
     addWalls(mesh, size, height, color);
     mesh.box({0, height, 0}, {size.x + 0.4f, 0.3f, size.y + 0.4f}, Color::hex(0x8C8F94));
     const float plant_x = dice.between(-0.2f, 0.2f) * size.x;
-    mesh.box({plant_x, height + 0.6f, 0}, {size.x * 0.3f, 1, size.y * 0.4f}, shaded(color, 0.9f));
+    parts[Layer::facades].box({plant_x, height + 0.6f, 0}, {size.x * 0.3f, 1, size.y * 0.4f},
+                              shaded(color, 0.9f));
     forEachWall(parts, size, [&](Parts& wall, float width, int) {
-        addWindowGrid(wall[Layer::solid], width, storeys, color, glazing, dice);
+        addWindowGrid(wall, width, storeys, color, glazing, dice);
     });
     return parts;
 }

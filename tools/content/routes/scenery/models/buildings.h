@@ -30,12 +30,13 @@ struct HouseStyle {
     float lit = 0.4f;
 };
 
-/// Walls and roof as they are built in that landscape.
-HouseStyle localStyle(Landscape landscape, Dice& dice);
+/// Walls and roof as they are built in that landscape. Styles whose numbers follow each other
+/// differ in colour.
+HouseStyle localStyle(Landscape landscape, int number, Dice& dice);
 
 Parts house(const HouseStyle& style, Dice& dice);
 /// A flat-roofed city block with bands of windows.
-Parts cityBlock(Vec2 size, int storeys, Dice& dice);
+Parts cityBlock(Vec2 size, int storeys, int number, Dice& dice);
 Parts church(Landscape landscape, Dice& dice);
 
 /// Four walls from the foundations up to `height`, darker at their foot.

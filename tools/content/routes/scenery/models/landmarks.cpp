@@ -53,7 +53,7 @@ void addCastleTower(MeshBuilder& mesh, Vec3 foot, float radius, float height) {
 
 Parts farmstead(Landscape landscape, Dice& dice) {
     Parts parts;
-    HouseStyle home = localStyle(landscape, dice);
+    HouseStyle home = localStyle(landscape, 0, dice);
     home.size.x = 7;
     home.storeys = 2;
     parts.append(house(home, dice), placed({-7, 0, -3}));
@@ -96,7 +96,7 @@ Parts factory(Dice& dice) {
     }
     addBandedTower(mesh, {19, 0, 3}, {1.4f, 0.8f}, 24, 7, kRed, kWhite);
     for (const float z : {-5.0f, 3.0f}) addTank(mesh, {26, 0, z}, 3.2f, 6, kMetal);
-    parts.append(cityBlock({10, 8}, 4, dice), placed({-23, 0, -3}));
+    parts.append(cityBlock({10, 8}, 4, 0, dice), placed({-23, 0, -3}));
     constexpr std::array kCrates{0x2F6DA8u, 0xD98A2Bu, 0x3F8A5Cu, 0xB8402Fu};
     for (float x = -12; x < 12; x += 3.6f) {
         const float height = 1.3f * static_cast<float>(1 + dice.below(2));

@@ -16,7 +16,7 @@ constexpr Color kLampGlass = Color::hex(0xF4F0DC, 0);
 constexpr float kStairHalfWidth = 0.55f;
 
 void addFlight(MeshBuilder& mesh, Color tread, Color riser) {
-    constexpr int kSteps = 30;
+    constexpr int kSteps = 24;
     Outline profile;
     for (int step = 0; step < kSteps; ++step) {
         const float y = kStairRise * (1 - static_cast<float>(step) / kSteps);
@@ -26,9 +26,12 @@ void addFlight(MeshBuilder& mesh, Color tread, Color riser) {
     profile.emplace_back(kStairRun, 0);
     const std::array frames{placed({kStairHalfWidth, 0, 0}, -90),
                             placed({-kStairHalfWidth, 0, 0}, -90)};
-    mesh.sweep(
-        profile, frames,
-        {.paint = [&](int, int side) { return side % 2 == 0 ? tread : riser; }, .closed = false});
+    mesh.sweep(profile, frames,
+               {.paint =
+                    [&](int, int side) {
+                        return side % 2 != 0 ? riser : shaded(tread, side % 4 == 0 ? 1 : 0.8f);
+                    },
+                .closed = false});
 }
 
 /// The sloping sides and underside of a flight.
@@ -90,8 +93,7 @@ Parts benches() {
     mesh.box({0, 0.22f, 0}, {0.56f, 0.035f, 1.1f}, kWood);
     mesh.box({0, 0.37f, 0}, {0.06f, 0.17f, 1.1f}, kWood);
     for (const float z : {-0.45f, 0.45f}) {
-        mesh.box({0, 0.1f, z}, {0.46f, 0.2f, 0.04f}, kIron);
-        addPost(mesh, {0, 0.2f, z}, 0.1f, 0.04f, kIron);
+        for (const float x : {-0.25f, 0.25f}) addRod(mesh, {x, 0, z}, {0, 0.36f, z}, 0.025f, kIron);
     }
     parts[Layer::fine].cylinder({0, 0, 0.95f}, {0, 0.42f, 0.95f}, 0.12f, 7, Color::hex(0x2F6B4A));
     return parts;
@@ -103,7 +105,7 @@ Parts planter() {
     for (int plant = -1; plant <= 1; ++plant) {
         const Color color = Color::hex(plant == 0 ? 0x5F9A3E : 0xD9506A);
         parts[Layer::trim].ellipsoid({0, 0.27f, 0.36f * plant},
-                                     {0.22f, plant == 0 ? 0.3f : 0.16f, 0.22f}, 6,
+                                     {0.22f, plant == 0 ? 0.3f : 0.16f, 0.22f}, 5,
                                      {.color = color, .smooth_below = 90});
     }
     return parts;
@@ -116,21 +118,25 @@ Parts canopy(float length, Color paint) {
     const Outline section{
         {0, kHeight},         {kHalfWidth, kHeight + 0.2f},   {kHalfWidth, kHeight + 0.36f},
         {0, kHeight + 0.62f}, {-kHalfWidth, kHeight + 0.36f}, {-kHalfWidth, kHeight + 0.2f}};
-    // The underside gets no sun, so it is painted white to stay bright.
+
     const std::array colors{kWhite, paint, Color::hex(0x8C949C)};
     Parts parts;
     parts[Layer::solid].prism(section, 0, length, {.color = paint, .paint = [&](int, int side) {
                                                        return colors[std::min(side, 5 - side)];
                                                    }});
+    // Lit as a wall would be: a true underside gets next to no light.
+    parts[Layer::solid].edit([](ModelVertex& vertex) {
+        if (vertex.normal.y < -0.5f) vertex.normal = wallNormal(vertex.normal * kRight);
+    });
     const int bays = roundToInt(length / kBay);
     for (int bay = 0; bay < bays; ++bay) {
         const float z = length * (bay + 0.5f) / bays;
         addPost(parts[Layer::solid], {0, 0, z}, kHeight + 0.05f, 0.13f, paint);
         for (const float side : {-1.0f, 1.0f}) {
-            parts[Layer::trim].beam({0, kHeight - 0.45f, z}, {side * 1.1f, kHeight + 0.14f, z},
-                                    {0.06f, 0.06f}, paint);
-            parts[Layer::trim].box({side * 0.8f, kHeight + 0.07f, z + 1.5f}, {0.1f, 0.06f, 0.9f},
-                                   kLampGlass);
+            addRod(parts[Layer::trim], {0, kHeight - 0.45f, z}, {side * 1.1f, kHeight + 0.16f, z},
+                   0.04f, paint);
+            addRod(parts[Layer::trim], {side * 0.8f, kHeight + 0.07f, z + 1},
+                   {side * 0.8f, kHeight + 0.07f, z + 2}, 0.05f, kLampGlass);
         }
         parts.lamps.emplace_back(0, kHeight - 0.1f, z + 1.5f);
     }
@@ -170,7 +176,7 @@ Parts stairs(Color paint) {
 
 Parts escalator() {
     Parts parts;
-    addFlight(parts[Layer::trim], Color::hex(0x6C737A), kYellow);
+    addFlight(parts[Layer::trim], Color::hex(0x8A9198), Color::hex(0x4A5056));
     addStringers(parts[Layer::solid], kSteel, 0.45f);
     addHandrails(parts[Layer::trim], 0.47f, Color::hex(0x1C1E22));
     return parts;

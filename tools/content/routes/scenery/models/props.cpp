@@ -1,7 +1,5 @@
 #include "content/routes/scenery/models/props.h"
 
-#include <array>
-
 #include "content/routes/scenery/models/plants.h"
 #include "content/routes/scenery/parts.h"
 
@@ -90,9 +88,8 @@ MeshBuilder rotor() {
 
 }  // namespace
 
-const PropModel& modelOf(Prop prop) {
-    // In the order of `Prop`.
-    static const std::array<PropModel, kPropCount> models{
+std::vector<PropModel> standardProps() {
+    return {
         oakModel(),
         poplarModel(),
         spruceModel(),
@@ -108,7 +105,6 @@ const PropModel& modelOf(Prop prop) {
         PropModel{"boat", {{0, boat()}}},
         PropModel{"rotor", {{0, rotor()}}},
     };
-    return models.at(static_cast<std::size_t>(prop));
 }
 
 }  // namespace velmora

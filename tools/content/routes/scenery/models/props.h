@@ -24,7 +24,6 @@ enum class Prop {
     boat,
     rotor
 };
-inline constexpr int kPropCount = static_cast<int>(Prop::rotor) + 1;
 
 /// A prop stands on its origin and faces +z.
 struct PropModel {
@@ -40,6 +39,7 @@ struct PropModel {
     bool casts_shadow = true;
 };
 
-const PropModel& modelOf(Prop prop);
+/// In the order of `Prop`.
+std::vector<PropModel> standardProps();
 
 }  // namespace velmora

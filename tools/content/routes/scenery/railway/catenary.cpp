@@ -12,7 +12,7 @@ constexpr float kMastSpacing = 24;
 constexpr int kDroppersInSpan = 4;
 constexpr float kArmHeight = kWireHeight + 0.62f;
 constexpr float kSag = 0.42f;
-constexpr float kWireRadius = 0.014f;
+constexpr float kWireRadius = 0.011f;
 /// From the edge of the levelled earth in to a mast, and from a mast to any track.
 constexpr float kMastInset = 0.5f;
 constexpr float kMastClearance = 1.4f;
@@ -21,7 +21,7 @@ constexpr float kWidestCantilever = 3.2f;
 constexpr float kFootbridgeReach = 10;
 
 constexpr Color kSteel = Color::hex(0x77828A);
-constexpr Color kWire = Color::hex(0x4A4F55);
+constexpr Color kWire = Color::hex(0x6A7078);
 constexpr Color kInsulator = Color::hex(0x8A4B32);
 
 void addWires(Site& site, int track) {

@@ -17,6 +17,8 @@ constexpr float kBoardRadius = 0.4f;
 constexpr Color kPost = Color::hex(0x9AA2A8);
 constexpr Color kBlack = Color::hex(0x16191D);
 constexpr Color kWhite = Color::hex(0xFAFAF6);
+/// It stays bright at night.
+constexpr Color kReflecting = kWhite.withAlpha(0.3f);
 constexpr Color kRed = Color::hex(0xD8261E);
 
 /// Signals and boards stand outside the running lines, and inside the loops.
@@ -48,7 +50,7 @@ Parts signalPost(Vec3 lamp) {
 Parts boardFace(Lettering& lettering, int limit) {
     Parts parts;
     addDisc(parts[Layer::solid], {0, kBoardHeight, -0.05f}, kBoardRadius, kRed);
-    addDisc(parts[Layer::solid], {0, kBoardHeight, -0.075f}, kBoardRadius * 0.8f, kWhite);
+    addDisc(parts[Layer::solid], {0, kBoardHeight, -0.075f}, kBoardRadius * 0.8f, kReflecting);
     lettering.write(parts[Layer::lettering], std::to_string(limit), {0, kBoardHeight, -0.1f}, 0.28f,
                     kBoardRadius * 1.35f, kBlack);
     return parts;

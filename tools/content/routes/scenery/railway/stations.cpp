@@ -21,7 +21,7 @@ constexpr Color kCoping = Color::hex(0xDAD6CC);
 constexpr Color kPlatformWall = Color::hex(0x7C746A);
 constexpr Color kSafetyLine = Color::hex(0xF2C53D);
 constexpr Color kWhite = Color::hex(0xF6F3EA);
-constexpr std::array kPaints{0x1F4A7Cu, 0x2F6B55u, 0x9A3A30u, 0x2C7F92u};
+constexpr std::array kPaints{0x3A8A68u, 0x2F68A8u, 0xC04A3Cu, 0x3598AEu};
 
 /// One station, in coordinates from its middle.
 class StationBuilder {
@@ -164,7 +164,7 @@ private:
     }
 
     HouseStyle buildingStyle() {
-        HouseStyle style = localStyle(site.plan.route.landscape, dice);
+        HouseStyle style = localStyle(site.plan.route.landscape, station.description.id + 1, dice);
         style.hip = 0;
         style.lit = 0.8f;
         return style;

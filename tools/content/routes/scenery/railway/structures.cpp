@@ -16,7 +16,7 @@ constexpr float kBoreHeight = 4.5f;
 
 constexpr Color kConcrete = Color::hex(0xB9B5AA);
 constexpr Color kAsphalt = Color::hex(0x5B5E63);
-constexpr std::array kStones{Color::hex(0xB0705A), Color::hex(0xC9BCA0), Color::hex(0x9C9890)};
+constexpr std::array kStones{Color::hex(0xC68B6E), Color::hex(0xC9BCA0), Color::hex(0x9C9890)};
 constexpr std::array kPaints{Color::hex(0x3F7A6C), Color::hex(0xB5472F), Color::hex(0x3E6A9C)};
 
 /// Half an ellipse from its right foot over to its left one.
@@ -178,21 +178,25 @@ private:
     }
 
     void buildTunnel() {
-        constexpr float kLightSpacing = 12;
+        constexpr Color kLamplight = Color::hex(0xFFDC9A);
         Outline section = bore(0);
         section.front().y = section.back().y = -kFormationDepth;
         MeshBuilder lining;
-        sweepAlong(
-            lining, section, stretch,
-            {.paint = [](int ring, int) { return shaded(kConcrete, ring % 2 == 0 ? 0.95f : 0.8f); },
-             .smooth_below = 40,
-             .capped = false});
+        sweepAlong(lining, section, stretch,
+                   {.color = kConcrete, .smooth_below = 40, .capped = false});
         lining.turnInsideOut();
+        // A lamp at every other ring of the lining, with its light painted on the wall.
+        const float spacing = 2 * stretch.length() / std::ceil(stretch.length() / kSweepStep);
+        lining.edit([&](ModelVertex& vertex) {
+            const bool at_lamp =
+                glm::fract((vertex.position.z - stretch.from) / spacing + 0.25f) > 0.5f;
+            vertex.color = at_lamp && vertex.position.y > 0 ? kLamplight : shaded(kConcrete, 0.55f);
+        });
         parts[Layer::tunnel].append(lining);
-        for (float at = stretch.from + kLightSpacing / 2; at < stretch.to; at += kLightSpacing) {
+        for (float at = stretch.from + spacing / 2; at < stretch.to - 1; at += spacing) {
             for (const float side : {-1.0f, 1.0f})
                 parts[Layer::lights].box({side * (kBoreHalfWidth - 0.08f), 2.1f, at},
-                                         {0.14f, 0.1f, 0.7f}, Color::hex(0xFFE2A0));
+                                         {0.14f, 0.1f, 0.7f}, kLamplight);
         }
         parts.append(portal(), placed({0, 0, stretch.from}));
         parts.append(portal(), placed({0, 0, stretch.to}, 180));

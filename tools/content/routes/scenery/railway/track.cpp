@@ -17,8 +17,8 @@ constexpr float kSleeperTop = -0.075f;
 constexpr float kBallastTop = -0.105f;
 constexpr float kRailWidth = 0.05f;
 
-constexpr Color kBallast = Color::hex(0x958C80);
-constexpr Color kStainedBallast = Color::hex(0x6E6358);
+constexpr Color kBallast = Color::hex(0x9A958E);
+constexpr Color kStainedBallast = Color::hex(0x6E655C);
 constexpr Color kRailSide = Color::hex(0x54402F);
 constexpr Color kRailHead = Color::hex(0xC9CDD2);
 

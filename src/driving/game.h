@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace velmora {
@@ -11,6 +13,7 @@ class PathFinder;
 class PlayerTrainManager;
 class TimeData;
 class TrackItem;
+class TrainController;
 class TrainManager;
 
 enum class GameMode { playnow, custom_mode, express_mode, career_mode };
@@ -34,7 +37,7 @@ public:
     /// The head of the player's train.
     static inline Ref<Object> player;
     static inline Ref<PlayerTrainManager> playerTrainManager;
-    /// The platform that the trip starts from; later the one that the train is bound for.
+    /// The platform that this scene's drive starts from.
     static inline Ref<TrackItem> currentStation;
     /// The platform at the end of the player's path.
     static inline Ref<TrackItem> target_station;
@@ -45,6 +48,26 @@ public:
     /// The trip was started from the menu and is not counted yet.
     static inline bool RepeatGamePlay = true;
     static inline float masterVolume = 1;
+
+    // Each throws while there is none.
+    static GameData& trip() { return *gameData; }
+    static InputController& hub() { return *inputController; }
+    static TrainController& train();
+
+    /// This drive scene carries on a trip that began on another route.
+    static bool continuesTrip();
+    /// Gives up a drive that cannot start: says why, and goes back to the menu.
+    static void abandonDrive(const std::string& reason);
+
+private:
+    void Start() override;
+    void Update() override;
+    Routine startDrive();
+    Routine SpawnPlayer();
+    Routine buildPlayerTrain();
+    static Ref<TrackItem> choosePlatform();
+    static void takePlayerTrain(Object& head);
+    static void SoundInit();
 };
 
 }  // namespace velmora

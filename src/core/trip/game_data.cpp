@@ -10,6 +10,8 @@ void GameData::ClearData() {
     taskCompletedCount = 0;
     agendaCompletedCount = 0;
     ScoreData = {};
+    finalScores = {};
+    departure_time = start_time;
 }
 
 void GameData::usedPermitGameplayGiven(int permit) {

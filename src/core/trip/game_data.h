@@ -39,6 +39,8 @@ class GameData : public Component {
 public:
     /// In hours, -1 while not chosen. During the drive this is the running clock.
     float start_time = 8;
+    /// What the clock said when the trip started.
+    float departure_time = 8;
     /// A `Weather` value, -1 while not chosen.
     int weather = 0;
     int timeId = 0;     ///< permit id
@@ -69,11 +71,15 @@ public:
     int agendaCompletedCount = 0;
     /// By `ScoreType`.
     std::array<float, 4> ScoreData{};
+    /// By `ScoreType`: what the trip ended with, for the debriefing.
+    std::array<float, 4> finalScores{};
     TripType _tripType = TripType::none;
     /// In `StationList`: the stop that the train is at or left last, and the one it is bound for.
     int currentStationIndex = 0;
     int targetStationIndex = 0;
 
+    /// Whether the clock stands before 6 or after 20.
+    bool isNight() const { return start_time < 6 || start_time > 20; }
     /// Resets the counters before a trip starts.
     void ClearData();
     /// Records, once, that a permit was used on this trip. Ids below 1 stand for none.

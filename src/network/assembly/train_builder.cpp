@@ -14,6 +14,11 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/spline/spline_follower.h"
+#include "core/trip/game_data.h"
+#include "driving/controls/cab_object.h"
+#include "driving/game.h"
+#include "driving/stock/exterior_switch.h"
+#include "driving/stock/wheel_data.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +35,15 @@ void attachCopy(Object& original, Object& parent) {
     Object& copy = instantiate(original, parent);
     copy.setLocalPosition(Vec3(0));
     copy.setLocalRotation(kNoRotation);
+}
+
+/// The lamp moves out of the cab, which a computer-driven train is about to lose.
+void keepHeadlightOn(Object& engine) {
+    for (const Ref<CabObject>& item : engine.componentsInTree<CabObject>()) {
+        if (item->_itemCategory != CabObject::itemCategory::headLight) continue;
+        item->toggle();
+        item->cabComponent->object().setParent(engine);
+    }
 }
 
 }  // namespace
@@ -60,6 +74,7 @@ std::vector<Ref<Object>> TrainBuilder::coachTemplates() const {
 void TrainBuilder::addLeadingEngine() {
     Object& body = addBody(*order.models.engine_model);
     if (order.isComputerDriven) {
+        if (Game::gameData && Game::gameData->isNight()) keepHeadlightOn(body);
         destroyChildren(body.child(0), {"cabin", "interior"});
         destroyChildren(body,
                         {"exteriorAngles", "driverAngles", "DrivingController", "CabController"});
@@ -95,6 +110,11 @@ Object& TrainBuilder::addBody(Object& model) {
     const Ref<Object> load_point = body.findChild("LoadPoint");
     if (order.models.payload && load_point) attachCopy(*order.models.payload, *load_point);
     limitInteriors(body);
+    if (order.isComputerDriven) {
+        destroy(body.component<ExteriorSwitch>());
+        destroy(body.component<ExteriorData>());
+        destroy(body.component<WheelData>());
+    }
     return body;
 }
 

@@ -88,6 +88,11 @@ private:
     std::coroutine_handle<promise_type> body;
 };
 
+/// Waits that many frames.
+inline Routine frames(int count) {
+    for (int i = 0; i < count; ++i) co_await nextFrame();
+}
+
 /// Names a started routine. Dropping the handle does not stop it.
 class RoutineHandle {
 public:

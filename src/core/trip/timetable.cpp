@@ -1,0 +1,49 @@
+#include "core/trip/timetable.h"
+
+#include <fmt/core.h>
+#include "core/catalogue/all_asset_manager.h"
+#include "core/route_map/city_class.h"
+#include "core/trip/game_data.h"
+#include "platform/base/random.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<float, 3> kWaitingValues{30, 36, 42};
+/// What running through a station saves, in hours.
+constexpr float kSavedBySkipping = 0.2f;
+
+}  // namespace
+
+std::string clockText(float hours) {
+    const auto milliseconds = static_cast<std::int64_t>(double{hours} * 3'600'000 + 0.5);
+    const std::int64_t minutes = milliseconds / 60'000;
+    return fmt::format("{:02}:{:02}", minutes / 60 % 24, minutes % 60);
+}
+
+void drawUpTimetable(GameData& trip) {
+    AllAssetManager::TraverseTimeTravelCity();
+    for (std::size_t i = 0; i < trip.timerData.size(); ++i) {
+        trip.timerData[i].WaitingTime = kWaitingValues.at(random::range(0, int{kWaitingValues.size()}));
+        trip.timerData[i].id = trip.StationList.at(i).city->stationid;
+    }
+}
+
+void scheduleStops(GameData& trip) {
+    float departure = 0;
+    for (std::size_t i = 0; i < trip.timerData.size(); ++i) {
+        TimerData& row = trip.timerData[i];
+        const float dwell = row.WaitingTime / 3;
+        const float arrival = departure + (dwell + row.timerData) / 60;
+        departure = arrival + dwell / 60;
+        if (trip.StationList.at(i).stopState == StopState::skip) {
+            departure -= kSavedBySkipping;
+        } else {
+            row.arrivalData = arrival + trip.start_time;
+            row.depatureData = departure + trip.start_time;
+        }
+    }
+}
+
+}  // namespace velmora

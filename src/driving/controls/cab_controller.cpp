@@ -1,0 +1,118 @@
+#include "driving/controls/cab_controller.h"
+
+#include "core/app/main_controller.h"
+#include "core/trip/game_data.h"
+#include "driving/controls/cab_object.h"
+#include "driving/controls/driving_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/stock/exterior_switch.h"
+#include "driving/stock/panto_anim.h"
+#include "driving/stock/wiper_anim.h"
+#include "driving/stops/door_script.h"
+#include "platform/assets/component_type.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "progression/permits/permit_controller.h"
+#include "theme/theme.h"
+
+namespace velmora {
+namespace {
+
+using Item = CabObject::itemCategory;
+
+bool owned(const CabObject& item) {
+    return MainController::permitController->owns(item.permit_id);
+}
+
+void workWipers(const Object& engine) {
+    const auto wipers = engine.component<WiperAnimData>();
+    if (!wipers) return;
+    for (const Ref<WiperAnim>& wiper : wipers->_wiperanim) wiper->WiperMovement();
+}
+
+void lightInstruments(const Object& engine, bool on) {
+    const auto cab = engine.component<InteriorData>();
+    if (cab && cab->Instrumesh) cab->Instrumesh->material.emission = on ? Color{} : Material::kNoLight;
+}
+
+}  // namespace
+
+VELMORA_COMPONENT(CabController);
+
+void CabController::Initialize() {
+    layOut();
+    for (const Ref<CabObject>& item : cabObjects) {
+        item->cabButton->onClick.add(this, [this, item] { press(*item); });
+        refreshButton(*item);
+    }
+    fwd_rev_CabObj_btn->onClick.add(this, [] { Game::hub().drivingControls->FwdRevBtnFunc(); });
+    watchDrive();
+}
+
+void CabController::Update() {
+    for (const Ref<CabObject>& item : cabObjects) {
+        if (item->_itemCategory != Item::emergencybrake || !item->cabButton) continue;
+        item->cabButton->interactable =
+            PlayerTrainManager::speed > DrivingController::kEmergencySpeed;
+    }
+}
+
+void CabController::refreshVisibility() {
+    CabCanvas->setEnabled(underway());
+}
+
+void CabController::StationStopEventFired(bool isStopped) {
+    offerReverser(!isStopped);
+}
+
+void CabController::press(CabObject& item) {
+    if (owned(item)) ComponentControlAccessPurchased(item);
+}
+
+void CabController::ComponentControlAccessPurchased(CabObject& item) {
+    item.toggle();
+    perform(item);
+    refreshButton(item);
+    Game::trip().usedPermitGameplayGiven(item.permit_id);
+}
+
+void CabController::perform(const CabObject& item) {
+    const Object& engine = Game::playerTrainManager->engineBody();
+    switch (item._itemCategory) {
+        case Item::wiper: return workWipers(engine);
+        case Item::pantograph: return PantoAnim::pressAll(*engine.parent());
+        case Item::door: return Game::hub().doorScript->DoorButtonPress();
+        case Item::instLight: return lightInstruments(engine, item.on);
+        case Item::emergencybrake:
+            return Game::hub().drivingControls->EmergencyBrakeBtnFunc(
+                DrivingController::kEmergencySpeed);
+        case Item::horn:
+        case Item::cabLight:
+        case Item::headLight: return;
+    }
+}
+
+void CabController::refreshButton(const CabObject& item) {
+    item.cabButton->object().component<Image>()->color = item.on ? theme::kYellow : theme::kWhite;
+    item.lockMark->setActive(!owned(item));
+}
+
+void CabController::ThrottleControlFunc(float fraction) {
+    if (throttleControl) throttleControl->swingTo(fraction);
+}
+
+void CabController::BrakeControlFunc(float fraction) {
+    if (brakeControl) brakeControl->swingTo(fraction);
+}
+
+void CabController::offerReverser(bool offered) {
+    fwd_rev_CabObj_btn->object().setActive(offered);
+}
+
+void CabController::showDirection(bool reversed) {
+    fwd_img->setActive(!reversed);
+    rev_img->setActive(reversed);
+}
+
+}  // namespace velmora

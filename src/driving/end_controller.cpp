@@ -1,0 +1,82 @@
+#include "driving/end_controller.h"
+
+#include "core/app/dynamic_load.h"
+#include "core/app/main_controller.h"
+#include "core/profile/player_details.h"
+#include "core/trip/game_data.h"
+#include "driving/controls/driving_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/stops/station_stop_controller.h"
+#include "network/track/track_change_tech_controller.h"
+#include "network/track/track_manager.h"
+#include "platform/input/input.h"
+#include "platform/storage/settings.h"
+#include "progression/feed/message_system.h"
+#include "progression/scoring/score_controller.h"
+#include "core/app/scene_index.h"
+
+namespace velmora {
+namespace {
+
+bool inCareer() {
+    return Game::gamemode == GameMode::career_mode;
+}
+
+float collective(ScoreType type) {
+    return ScoreController::score(type).collectiveScore;
+}
+
+TripOutcome outcomeOf(TripResult result) {
+    return {.result = result,
+            .is_career = inCareer(),
+            .stops = StationStopController::stationStoppedCount,
+            .score = collective(ScoreType::accuracy) + collective(ScoreType::timeliness) +
+                     collective(ScoreType::comfort),
+            .penalty = collective(ScoreType::penalty)};
+}
+
+}  // namespace
+
+void EndController::Update() {
+    if (settings().debugKeys && input::keyPressed(input::Key::Z) && Game::hub().initialised()) {
+        endGame(TripResult::Completed);
+    }
+}
+
+void EndController::endGame(TripResult result) {
+    if (!stopping()) startRoutine(EndGameRoutine(result));
+}
+
+Routine EndController::EndGameRoutine(TripResult result) {
+    const bool completed = result == TripResult::Completed;
+    MainController::endResult = result;
+    state = EndGameState::Stopping;
+    TrackChangeTechController::trackManager->isStopping = true;
+    if (completed) MainController::playerdata.isRewardAds = true;
+    MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
+                                    completed ? "Trip Completed" : "Trip Failed");
+    climaxEvent(true);
+    Game::trip().usedPermitGameplayGiven(Game::trip().payloadId);
+    const TripOutcome outcome = outcomeOf(result);
+    Game::trip().finalScores = {collective(ScoreType::accuracy), collective(ScoreType::timeliness),
+                                MainController::playerDetails->XpSystem(outcome),
+                                collective(ScoreType::comfort)};
+    co_await nextFrame();
+
+    MainController::playerDetails->CreditsSystem(outcome);
+    Game::playerTrainManager->gameState = GameState::gameover;
+    if (result == TripResult::Quit) {
+        MainController::dynamicLoad->Initialize();
+        MainController::dynamicLoad->OpenScene(kMenuScene);
+    } else {
+        Game::hub().messageSystem->showLastMessage(static_cast<MessageId>(result));
+        co_await nextFrame();
+        co_await seconds(1);
+        MainController::dynamicLoad->OpenScene(kDebriefingScene);
+    }
+    Game::hub().drivingControls->EmergencyBrakeBtnFunc(DrivingController::kEmergencySpeed);
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#include "driving/input_controller.h"
+
+#include "driving/controls/cab_controller.h"
+#include "driving/controls/driving_controller.h"
+#include "driving/game.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/stops/door_script.h"
+#include "platform/scene/object.h"
+#include "presentation/cameras/camera_controller.h"
+#include "presentation/display/text_controller.h"
+#include "presentation/display/time_data.h"
+#include "presentation/hints/help_controller.h"
+#include "presentation/pause/pause_menu_manager.h"
+#include "presentation/waiting/render_cam_controller.h"
+#include "progression/feed/message_system.h"
+#include "progression/scoring/score_controller.h"
+
+namespace velmora {
+
+void InputController::initialize() {
+    const Object& engine = Game::playerTrainManager->engineBody();
+    cabController = engine.findChild("CabController")->component<CabController>();
+    drivingControls = engine.findChild("DrivingController")->component<DrivingController>();
+
+    helpController->Initialize();
+    cameraController->Initialize();
+    renderController->Inititalize();
+    cabController->Initialize();
+    drivingControls->Init();
+    pauseMenuManager->Init();
+    messageSystem->init();
+    textController->Initialize();
+    scoreController->Initialize();
+    doorScript->Initialize();
+    Game::gameTimeData->Initalize();
+}
+
+void InputController::MyUpdate() {
+    if (drivingControls) drivingControls->MyUpdate();
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class CabController;
+class CameraController;
+class Canvas;
+class DoorScript;
+class DrivingController;
+class EndController;
+class HelpController;
+class Indication;
+class MessageSystem;
+class PauseMenuManager;
+class RenderCamController;
+class ScoreController;
+class TextController;
+
+/// The order in which the drive's canvases lie over one another.
+enum DriveLayer : int {
+    kDisplayLayer = 10,
+    kControlsLayer = 20,
+    kWaitingLayer = 30,
+    kHintLayer = 40,
+    kPauseLayer = 50,
+};
+
+/// The hub through which the drive's controllers reach each other, as `Game::hub()`. It lives
+/// with the drive scene, and shows nothing until it is initialised.
+class InputController : public Component {
+public:
+    Ref<CameraController> cameraController;
+    Ref<ScoreController> scoreController;
+    Ref<PauseMenuManager> pauseMenuManager;
+    Ref<MessageSystem> messageSystem;
+    Ref<TextController> textController;
+    Ref<EndController> endController;
+    Ref<DoorScript> doorScript;
+    Ref<HelpController> helpController;
+    Ref<RenderCamController> renderController;
+    Ref<Indication> indication;
+    /// These two come with the player's locomotive.
+    Ref<DrivingController> drivingControls;
+    Ref<CabController> cabController;
+
+    /// Once the player's train exists. Each controller subscribes to the drive's events as it is
+    /// initialised, so they hear of them in this order.
+    void initialize();
+    bool initialised() const { return static_cast<bool>(drivingControls); }
+    void MyUpdate();
+};
+
+}  // namespace velmora

@@ -1,0 +1,114 @@
+#include "presentation/hints/help_controller.h"
+
+#include <fmt/core.h>
+
+#include "core/app/dynamic_load.h"
+#include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
+#include "driving/end_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
+#include "platform/input/input.h"
+#include "platform/scene/timing.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/queries.h"
+#include "presentation/pause/pause_menu_manager.h"
+#include "theme/theme.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kMaskStartScale = 10;
+constexpr float kMaskEndScale = 3.5f;
+constexpr float kMaskShrinkRate = 12;
+constexpr int kNotShown = 1;
+
+std::size_t indexOf(HelpType type) {
+    return static_cast<std::size_t>(type);
+}
+
+std::string keyOf(std::size_t hint) {
+    return fmt::format("HelpDisplayed{}", hint);
+}
+
+}  // namespace
+
+void HelpController::Initialize() {
+    const bool first_drive = !preferences::has(keyOf(0));
+    for (std::size_t i = 0; i < kHintCount; ++i) {
+        if (first_drive) preferences::setInt(keyOf(i), kNotShown);
+        HelpCalled[i] = preferences::getInt(keyOf(i)) == 0;
+    }
+    // The pause menu and the trip's end take the time scale over.
+    Game::hub().pauseMenuManager->pauseEvent.add(this, [this](bool) {
+        focus.stop();
+        container->setEnabled(false);
+    });
+}
+
+bool HelpController::isDue(HelpType type) const {
+    return !HelpCalled[indexOf(type)] &&
+           MainController::playerdata.simulationCompleted == help[indexOf(type)].level;
+}
+
+void HelpController::CryForHelp(HelpType type) {
+    if (!isDue(type) || showing() || Game::hub().pauseMenuManager->is_pause) return;
+    if (std::ranges::count(postponed, type) > 0) return;
+    if (!tryToShow(type)) postponed.push_back(type);
+}
+
+void HelpController::Update() {
+    for (const HelpType type : postponed) {
+        if (showing() || Game::hub().pauseMenuManager->is_pause) return;
+        if (isDue(type)) tryToShow(type);
+    }
+}
+
+bool HelpController::tryToShow(HelpType type) {
+    if (MainController::dynamicLoad->isShowing() || Game::hub().endController->stopping()) {
+        return false;
+    }
+    const HelpData& hint = help[indexOf(type)];
+    const std::vector<Ref<Object>> shown = ui::shownObjects();
+    const auto target = std::ranges::find_if(
+        shown, [&](const Ref<Object>& widget) { return widget->name == hint.position; });
+    if (target == shown.end()) return false;
+
+    HelpCalled[indexOf(type)] = true;
+    preferences::setInt(keyOf(indexOf(type)), 0);
+    focus = startRoutine(HelpFocus(hint, *target));
+    return true;
+}
+
+Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
+    textContent->setActive(false);
+    container->setEnabled(true);
+    ui::centreOn(*MaskImage, *target);
+    for (float scale = kMaskStartScale; scale > kMaskEndScale;) {
+        scale = moveTowards(scale, kMaskEndScale, kMaskShrinkRate * timing::delta());
+        MaskImage->setLocalScale(Vec3(scale));
+        co_await nextFrame();
+    }
+
+    timing::setScale(hint.timeScale);
+    logo->sprite = hint.icon;
+    header->text = LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}", hint.name));
+    description->text =
+        LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}Text", hint.name));
+    pressNote->setActive(hint.duration == HelpDisplayDuration::Event);
+    textContent->setActive(true);
+
+    if (hint.duration == HelpDisplayDuration::Constant) {
+        co_await seconds(1);
+    } else {
+        while (!input::pointerPressed()) co_await nextFrame();
+    }
+    close();
+}
+
+void HelpController::close() {
+    timing::setScale(1);
+    container->setEnabled(false);
+}
+
+}  // namespace velmora

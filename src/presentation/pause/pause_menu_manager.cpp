@@ -1,0 +1,36 @@
+#include "presentation/pause/pause_menu_manager.h"
+
+#include "driving/end_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
+#include "platform/audio/listener.h"
+#include "platform/scene/object.h"
+#include "platform/scene/timing.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+
+namespace velmora {
+
+void PauseMenuManager::Init() {
+    pause_btn->onClick.add(this, [this] { PauseBtn(true); });
+    resume_btn->onClick.add(this, [this] { PauseBtn(false); });
+    exit_btn->onClick.add(this, &PauseMenuManager::ExitBtn);
+    Game::hub().endController->climaxEvent.add(this, [this](bool) { PauseBtn(false); });
+    pause_btn->object().setActive(true);
+}
+
+void PauseMenuManager::PauseBtn(bool check) {
+    is_pause = check;
+    pause_btn->object().setActive(!is_pause && !Game::hub().endController->stopping());
+    pauseMenu->setEnabled(is_pause);
+    timing::setScale(is_pause ? 0 : 1);
+    listener::setVolume(is_pause ? 0 : Game::masterVolume);
+    pauseEvent(is_pause);
+}
+
+void PauseMenuManager::ExitBtn() {
+    PauseBtn(false);
+    Game::hub().endController->endGame(TripResult::Quit);
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class Button;
+class Canvas;
+
+/// The pause button and its menu. Pausing stops game time and sound. It lives in the hub.
+class PauseMenuManager : public Component {
+public:
+    /// True at every pause, false at every resume.
+    Event<bool> pauseEvent;
+    bool is_pause = false;
+
+    void layOut();
+    void Init();
+    void PauseBtn(bool check);
+
+private:
+    void ExitBtn();
+
+    Ref<Canvas> pauseMenu;
+    Ref<Button> pause_btn;
+    Ref<Button> resume_btn;
+    Ref<Button> exit_btn;
+    Ref<Object> ButtonContainer;
+};
+
+}  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/profile/player_details.h"
 #include "core/trip/game_data.h"
 #include "driving/controls/driving_controller.h"
@@ -15,7 +16,6 @@
 #include "platform/storage/settings.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
-#include "core/app/scene_index.h"
 
 namespace velmora {
 namespace {

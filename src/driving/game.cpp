@@ -2,7 +2,9 @@
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/content_records.h"
 #include "core/trip/game_data.h"
 #include "driving/input_controller.h"
 #include "driving/player/player_train_manager.h"
@@ -21,8 +23,6 @@
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
 #include "services/google_play_service.h"
-#include "core/app/scene_index.h"
-#include "core/catalogue/content_records.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,8 @@ namespace {
 const resources::Layout kLayout("Assets/GameScript", [](Object& top) { top.add<Game>(); });
 
 int payloadOfTrip() {
-    const auto engine = MainController::allAssetManager->recordOf<EngineClass>(Game::trip().engine_id);
+    const auto engine =
+        MainController::allAssetManager->recordOf<EngineClass>(Game::trip().engine_id);
     return engine && engine->jobType == JobType::Goods ? Game::trip().payloadId : 0;
 }
 

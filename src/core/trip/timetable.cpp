@@ -25,7 +25,8 @@ std::string clockText(float hours) {
 void drawUpTimetable(GameData& trip) {
     AllAssetManager::TraverseTimeTravelCity();
     for (std::size_t i = 0; i < trip.timerData.size(); ++i) {
-        trip.timerData[i].WaitingTime = kWaitingValues.at(random::range(0, int{kWaitingValues.size()}));
+        trip.timerData[i].WaitingTime =
+            kWaitingValues.at(random::range(0, int{kWaitingValues.size()}));
         trip.timerData[i].id = trip.StationList.at(i).city->stationid;
     }
 }

@@ -16,8 +16,8 @@ constexpr float kStep = 200 * timing::kFixedStep;
 }  // namespace
 
 void AutoHide::Update() {
-    const bool touched =
-        input::pointerHeld() && input::pointerPosition().y < static_cast<float>(screen::size().y / 8);
+    const bool touched = input::pointerHeld() &&
+                         input::pointerPosition().y < static_cast<float>(screen::size().y / 8);
     // Time in which the panel is not on the screen does not count against it.
     const bool on_screen = object().componentInParents<Canvas>()->enabled();
     sidebarcount = touched || !on_screen ? 0 : std::min(sidebarcount + 1, kIdleFrames);

@@ -33,7 +33,8 @@ void workWipers(const Object& engine) {
 
 void lightInstruments(const Object& engine, bool on) {
     const auto cab = engine.component<InteriorData>();
-    if (cab && cab->Instrumesh) cab->Instrumesh->material.emission = on ? Color{} : Material::kNoLight;
+    if (cab && cab->Instrumesh)
+        cab->Instrumesh->material.emission = on ? Color{} : Material::kNoLight;
 }
 
 }  // namespace

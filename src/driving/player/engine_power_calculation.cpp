@@ -25,9 +25,11 @@ VELMORA_COMPONENT(EnginePowerCalculation);
 void EnginePowerCalculation::init(const TrainData& train) {
     float weight = 0;
     for (const Ref<CompartmentData>& car : train.TrainPattern) {
-        if (car->lengthData->CoachType != CoachModel::SeatedEngine) weight += car->lengthData->weight;
+        if (car->lengthData->CoachType != CoachModel::SeatedEngine)
+            weight += car->lengthData->weight;
     }
-    weight_factor = lerp(kLightFactor, kHeavyFactor, inverseLerp(kLightWeight, kHeavyWeight, weight));
+    weight_factor =
+        lerp(kLightFactor, kHeavyFactor, inverseLerp(kLightWeight, kHeavyWeight, weight));
     const bool two_engines = train.TrainPattern.size() > 1 &&
                              train.TrainPattern[1]->lengthData->CoachType == CoachModel::Engine;
     double_heading = two_engines ? kSecondEngineFactor : 1;

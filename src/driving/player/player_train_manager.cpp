@@ -2,6 +2,7 @@
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/profile/player_history.h"
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/driving_controller.h"
@@ -21,7 +22,6 @@
 #include "presentation/display/text_controller.h"
 #include "presentation/hints/help_controller.h"
 #include "presentation/waiting/render_cam_controller.h"
-#include "core/app/scene_index.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +33,8 @@ bool inScreenMargin(Vec2 point) {
     const glm::ivec2 size = screen::size();
     const glm::ivec2 low(size.x / 10, size.y / 8);
     const glm::ivec2 high(size.x - size.x / 4, size.y - size.y / 8);
-    return glm::any(glm::lessThan(point, Vec2(low))) || glm::any(glm::greaterThan(point, Vec2(high)));
+    return glm::any(glm::lessThan(point, Vec2(low))) ||
+           glm::any(glm::greaterThan(point, Vec2(high)));
 }
 
 /// The brake of the one-lever mode: full with the throttle closed, and otherwise as much as
@@ -128,7 +129,8 @@ void PlayerTrainManager::ApplySpeeds() {
 
 void PlayerTrainManager::SpeedChangeFunc(bool at_rest) {
     if (at_rest) Game::hub().drivingControls->refreshDirection();
-    Game::hub().cabController->offerReverser(at_rest && !trainController->checkIfConnectingSpline());
+    Game::hub().cabController->offerReverser(at_rest &&
+                                             !trainController->checkIfConnectingSpline());
     supervision->noteRest(at_rest);
 }
 

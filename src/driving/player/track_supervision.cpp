@@ -229,7 +229,8 @@ void TrackSupervision::CheckForTrackChange() {
             feed().messageQueue(MessageId::TrackSwitch);
         }
     }
-    if (in_range) display().showValue(TextTypes::upcomingSwitch, static_cast<int>(points.distance()));
+    if (in_range)
+        display().showValue(TextTypes::upcomingSwitch, static_cast<int>(points.distance()));
 }
 
 void TrackSupervision::getDistanceToSpeedLimit() {

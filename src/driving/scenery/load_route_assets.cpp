@@ -2,6 +2,7 @@
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/packages/asset_bundle_download.h"
 #include "core/route_map/route_info.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/scenes.h"
 #include "presentation/display/time_data.h"
 #include "presentation/hints/help_controller.h"
-#include "core/app/scene_index.h"
 
 namespace velmora {
 namespace {
@@ -110,7 +110,8 @@ Routine LoadRouteAssets::streamLeg(int from, int to, bool first_load) {
     const bool start_stands = !routeObject.empty();
     for (const Ref<CityClass>& station : stationsInView(from, to)) {
         if (start_stands && station->stationid == from) continue;
-        for (const StationDetails& block : routeAssets->component<StationAssets>()->_stationDetails) {
+        for (const StationDetails& block :
+             routeAssets->component<StationAssets>()->_stationDetails) {
             if (block.stationId == station->stationid) co_await buildBlock(station, block);
         }
     }

@@ -33,7 +33,8 @@ void reportStock(const char* event, int package_id) {
 void countTripFromMenu() {
     const int count = preferences::getInt("RepeatGamePlay") + 1;
     preferences::setInt("RepeatGamePlay", count);
-    MainController::AnalyticsMultiScreen("User Intention", "Repeat GamePlay", std::to_string(count));
+    MainController::AnalyticsMultiScreen("User Intention", "Repeat GamePlay",
+                                         std::to_string(count));
 }
 
 void reportSettingsOnce() {

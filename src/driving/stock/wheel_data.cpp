@@ -29,7 +29,8 @@ VELMORA_COMPONENT(WheelSec);
 
 void WheelData::Start() {
     wheel = object().componentsInTree<WheelType>();
-    std::erase_if(wheel, [](const Ref<WheelType>& one) { return one->isAvailable && bogiesAnimate(); });
+    std::erase_if(wheel,
+                  [](const Ref<WheelType>& one) { return one->isAvailable && bogiesAnimate(); });
 }
 
 void WheelData::Update() {

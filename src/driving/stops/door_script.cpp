@@ -3,6 +3,7 @@
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/content_records.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
@@ -18,7 +19,6 @@
 #include "presentation/hints/help_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
-#include "core/catalogue/content_records.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +48,8 @@ Routine runBar(Ref<Image> bar, float from, float to, float duration) {
 }  // namespace
 
 void DoorScript::Initialize() {
-    const auto coaches = MainController::allAssetManager->recordOf<CoachClass>(Game::trip().coach_id);
+    const auto coaches =
+        MainController::allAssetManager->recordOf<CoachClass>(Game::trip().coach_id);
     has_passengers = coaches->coachType == CoachType::Passenger && !Game::trip().is_OnlyEngine;
     DoorTaskHandled = !has_passengers;
     if (!has_passengers) return;

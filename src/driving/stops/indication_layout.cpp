@@ -15,7 +15,8 @@ void addQuad(Geometry& geometry, Vec3 corner, Vec3 across, Vec3 along) {
     for (const Vec3 point : {corner, corner + across, corner + across + along, corner + along}) {
         geometry.vertices.push_back({.position = point});
     }
-    for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3}) geometry.indices.push_back(first + offset);
+    for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3})
+        geometry.indices.push_back(first + offset);
 }
 
 /// A gate of light over the track, with a carpet one unit long that leads up to it.

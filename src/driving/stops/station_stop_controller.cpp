@@ -2,6 +2,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/content_records.h"
 #include "core/profile/player_details.h"
 #include "core/profile/player_history.h"
 #include "core/trip/game_data.h"
@@ -27,7 +28,6 @@
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
-#include "core/catalogue/content_records.h"
 
 namespace velmora {
 namespace {
@@ -106,7 +106,8 @@ Routine StationStopController::leaveFirstStation() {
 }
 
 Routine StationStopController::raisePantographs() {
-    if (!MainController::allAssetManager->recordOf<EngineClass>(Game::trip().engine_id)->pantoAvailable) {
+    if (!MainController::allAssetManager->recordOf<EngineClass>(Game::trip().engine_id)
+             ->pantoAvailable) {
         co_return;
     }
     Object& whole_train = *object().parent();
@@ -131,7 +132,8 @@ Routine StationStopController::leaveMidStation() {
 
 void StationStopController::changeRoute() {
     for (const int route : cityOfStop(stop_index).route_id) {
-        if (cityOfStop(Game::trip().targetStationIndex).liesOn(route)) Game::trip().route_id = route;
+        if (cityOfStop(Game::trip().targetStationIndex).liesOn(route))
+            Game::trip().route_id = route;
     }
     Game::reLoadScene = true;
     startRoutine(PlayerTrainManager::SceneReload());

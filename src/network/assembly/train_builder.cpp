@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/trip/game_data.h"
+#include "driving/controls/cab_object.h"
+#include "driving/game.h"
+#include "driving/stock/exterior_switch.h"
+#include "driving/stock/wheel_data.h"
 #include "network/assembly/rolling_stock.h"
 #include "network/stations/platform_controller.h"
 #include "network/track/track_item.h"
@@ -14,11 +19,6 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/spline/spline_follower.h"
-#include "core/trip/game_data.h"
-#include "driving/controls/cab_object.h"
-#include "driving/game.h"
-#include "driving/stock/exterior_switch.h"
-#include "driving/stock/wheel_data.h"
 
 namespace velmora {
 namespace {

@@ -52,7 +52,8 @@ bool owned(const Ref<AngleClass>& angle) {
 
 void appendAngles(std::vector<Ref<AngleClass>>& angles, Ref<Object> holder) {
     if (!holder) return;
-    for (const Ref<Object>& child : holder->children()) angles.push_back(child->component<AngleClass>());
+    for (const Ref<Object>& child : holder->children())
+        angles.push_back(child->component<AngleClass>());
 }
 
 /// A new angle over the rear coupling of a car.

@@ -49,7 +49,9 @@ private:
     void refreshVisibility() override;
     void gatherAngles();
     Angles& anglesOf(CameraCategory category);
-    std::size_t& chosenAngle() { return CategoryCurrentAngle[static_cast<std::size_t>(currentCategory)]; }
+    std::size_t& chosenAngle() {
+        return CategoryCurrentAngle[static_cast<std::size_t>(currentCategory)];
+    }
 
     void CategoryBtnFunc();
     void CategoryRefresh(CameraCategory category);

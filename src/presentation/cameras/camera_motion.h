@@ -14,7 +14,8 @@ public:
     float yMinLimit = 0, yMaxLimit = 0;
 
 protected:
-    DraggedView(float heading_speed, float pitch_speed) : xSpeed(heading_speed), ySpeed(pitch_speed) {}
+    DraggedView(float heading_speed, float pitch_speed)
+        : xSpeed(heading_speed), ySpeed(pitch_speed) {}
     /// The view after this frame's drag, which counts only if `may_turn`.
     Quat turn(bool may_turn);
 

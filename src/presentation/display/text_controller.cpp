@@ -84,7 +84,8 @@ void TextController::OverSpeedingRed(bool setred) {
 void TextController::showNextLimit(float distance, std::optional<int> limit) {
     SetContainerStatus(TextTypes::upcomingLimit, true);
     const bool metric = MainController::optionData.metricSpeed();
-    showValue(TextTypes::upcomingLimit, roundToInt(distance * (metric ? 1 : kExactMilesPerKilometre)));
+    showValue(TextTypes::upcomingLimit,
+              roundToInt(distance * (metric ? 1 : kExactMilesPerKilometre)));
     row(TextTypes::upcomingLimitValue).value->text = limit ? std::to_string(*limit) : "–";
 }
 

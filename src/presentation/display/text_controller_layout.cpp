@@ -26,7 +26,9 @@ Node rowCard(Node strip, TextData& data, const std::string& name, float width, c
 }
 
 Node value(Node parent, std::string initial = "") {
-    return text(parent, "Value", Role::Display, std::move(initial)).fontSize(kValueSize).centreText();
+    return text(parent, "Value", Role::Display, std::move(initial))
+        .fontSize(kValueSize)
+        .centreText();
 }
 
 Node roundSign(Node disc, float rim) {
@@ -83,7 +85,8 @@ void clockRow(Node screen, TextData& data) {
     Node face = card(screen, "Clock").size(190, kTouchSize).align(Align::Start, Align::Start);
     data.container = face.margin(kMargin + kTouchSize + kGap, kTop, 0, 0);
     data.value = value(face).fontSize(44);
-    data.unit = text(face, "Separator", Role::Display, ":").fontSize(44).centreText().margin(0, 0, 0, 6);
+    data.unit =
+        text(face, "Separator", Role::Display, ":").fontSize(44).centreText().margin(0, 0, 0, 6);
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ void TextController::layOut() {
     Node screen = canvas(object().addChild("Rows"), kDisplayLayer + 1);
     container = screen;
     container->setEnabled(false);
-    Node strip = theme::row(screen, "Strip", 12).align(Align::End, Align::Start).margin(kMargin, kTop);
+    Node strip =
+        theme::row(screen, "Strip", 12).align(Align::End, Align::Start).margin(kMargin, kTop);
     limitRow(strip, row(TextTypes::speedLimit));
     speedRow(strip, row(TextTypes::trainSpeed));
     stationPlate = stationRow(strip, row(TextTypes::upcomingStation));

@@ -1,7 +1,7 @@
 #include "presentation/display/time_data.h"
 
-#include "core/trip/timetable.h"
 #include "core/trip/game_data.h"
+#include "core/trip/timetable.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "platform/scene/object.h"

@@ -4,8 +4,8 @@
 
 #include "core/localization/localization_manager.h"
 #include "core/route_map/city_class.h"
-#include "core/trip/timetable.h"
 #include "core/trip/game_data.h"
+#include "core/trip/timetable.h"
 #include "driving/game.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stops/station_stop_controller.h"

@@ -54,8 +54,9 @@ int ScoreController::getDesignation() {
 
 ScoreLevel ScoreController::GetScorePhrase(float score) {
     const int raised_by = kBoundStep * getDesignation();
-    return static_cast<ScoreLevel>(std::ranges::count_if(
-        kBaseScoreDivision, [=](int bound) { return score > static_cast<float>(bound + raised_by); }));
+    return static_cast<ScoreLevel>(std::ranges::count_if(kBaseScoreDivision, [=](int bound) {
+        return score > static_cast<float>(bound + raised_by);
+    }));
 }
 
 float ScoreController::CalculateAccuracy(float stopping_distance) {
@@ -66,8 +67,9 @@ float ScoreController::CalculateTimeliness(float minutes_late) {
     constexpr float kOnTimeScore = 12.5f;
     constexpr float kFullScoreMinutesEarly = 10;
     constexpr float kNoScoreMinutesLate = 4;
-    return minutes_late > 0 ? lerp(kOnTimeScore, 0.0f, minutes_late / kNoScoreMinutesLate)
-                            : lerp(kOnTimeScore, kFullScore, -minutes_late / kFullScoreMinutesEarly);
+    return minutes_late > 0
+               ? lerp(kOnTimeScore, 0.0f, minutes_late / kNoScoreMinutesLate)
+               : lerp(kOnTimeScore, kFullScore, -minutes_late / kFullScoreMinutesEarly);
 }
 
 void ScoreController::Initialize() {
@@ -100,7 +102,8 @@ void ScoreController::scoreStop(ScoreType type, float points) {
     const int grade = static_cast<int>(GetScorePhrase(points));
     const MessageId lowest =
         type == ScoreType::accuracy ? MessageId::AverageAccuracy : MessageId::AverageTimeliness;
-    Game::hub().messageSystem->messageQueue(static_cast<MessageId>(static_cast<int>(lowest) + grade));
+    Game::hub().messageSystem->messageQueue(
+        static_cast<MessageId>(static_cast<int>(lowest) + grade));
     for (int& stops : channel.scoreData | std::views::take(grade + 1)) ++stops;
 }
 

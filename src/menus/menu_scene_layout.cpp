@@ -1,16 +1,25 @@
-#include "core/app/menu_controller.h"
 #include "core/app/scene_index.h"
-#include "platform/scene/object.h"
+#include "menus/frame/frame_layout.h"
+#include "menus/frame/ui_manager.h"
+#include "menus/free_drive/drive_screen_layout.h"
+#include "menus/main_menu/main_menu_layout.h"
+#include "menus/settings/settings_layout.h"
 #include "platform/scene/scenes.h"
 
 namespace velmora {
+
 namespace {
 
-void buildMenuScene() {
-    Object::create("Menu").add<MenuController>();
-}
-
-const scenes::Registration kMenu(kMenuScene, buildMenuScene);
+const scenes::Registration kMenu(kMenuScene, [] {
+    Object& menu = Object::create("Menu");
+    menu.add<MenuController>();
+    UIManager& frame = menu.add<UIManager>();
+    buildFrame(menu, frame);
+    frame.setScreen(ScreenNames::mainmenu, buildMainMenu(menu));
+    frame.setScreen(ScreenNames::drive, buildDriveScreen(menu));
+    frame.setScreen(ScreenNames::setting, buildSettingsScreen(menu));
+});
 
 }  // namespace
+
 }  // namespace velmora

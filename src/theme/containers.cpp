@@ -69,6 +69,13 @@ Node scrollingCards(Node list) {
     return scrolling(list).margin(-kShadowReach).padding(kShadowReach);
 }
 
+void clear(Node list) {
+    for (const Ref<Object>& item : list.object().children()) {
+        item->setActive(false);
+        destroy(item);
+    }
+}
+
 Dialog dialog(Node parent, std::string name, float width) {
     const Node veil = panel(parent, std::move(name), kVeil).pin(Align::Fill, Align::Fill);
     return {veil,

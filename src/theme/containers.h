@@ -31,6 +31,9 @@ Node scrolling(Node list);
 /// The same for a list of cards: it leaves their shadows whole.
 Node scrollingCards(Node list);
 
+/// Removes the items of a list. They leave the layout at once.
+void clear(Node list);
+
 struct Dialog {
     /// Covers the parent; show and hide this.
     Node veil;

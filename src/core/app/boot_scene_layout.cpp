@@ -2,6 +2,7 @@
 #include "core/app/menu_instantiator.h"
 #include "core/app/scene_index.h"
 #include "core/localization/localization_manager.h"
+#include "menus/settings/language_layout.h"
 #include "platform/scene/scenes.h"
 #include "theme/theme.h"
 
@@ -16,6 +17,7 @@ void buildBootScene() {
     Object::create("MainController").add<MainController>();
     auto& boot = Object::create("MenuInstantiator").add<MenuInstantiator>();
     boot.mainCanvas = theme::canvas(Object::create("mainCanvas"), kLoadingOrder);
+    boot.language = buildLanguagePicker();
 }
 
 const scenes::Registration kBoot(kBootScene, buildBootScene);

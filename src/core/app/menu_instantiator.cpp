@@ -7,6 +7,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/packages/asset_bundle_download.h"
 #include "driving/game.h"
+#include "menus/settings/language_selection.h"
 #include "platform/assets/resources.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -16,6 +17,7 @@
 namespace velmora {
 namespace {
 
+constexpr auto kLanguageChosenKey = "firstTime";
 constexpr auto kVersionKey = "gameversion";
 constexpr auto kAssetsDeleted =
     "Some of your downloaded assets are incompatible with this latest version. They have been "
@@ -46,6 +48,7 @@ void MenuInstantiator::Start() {
 Routine MenuInstantiator::boot() {
     FeatureManager::reportingErrors([this] { createLoadingPanel(); });
     LocalizationManager::instance->loadChosenLanguage();
+    if (!preferences::has(kLanguageChosenKey)) co_await askForLanguage();
 
     DynamicLoad& panel = *MainController::dynamicLoad;
     panel.Initialize();
@@ -71,6 +74,13 @@ Routine MenuInstantiator::boot() {
     panel.showStatus("ZRL_Loading");
     co_await nextFrame();
     panel.OpenScene(kMenuScene);
+}
+
+Routine MenuInstantiator::askForLanguage() {
+    language->Initiate();
+    while (language->awaitingResponse) co_await nextFrame();
+    destroy(language->object());
+    preferences::setInt(kLanguageChosenKey, 1);
 }
 
 void MenuInstantiator::createLoadingPanel() {

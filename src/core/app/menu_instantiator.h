@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class LanguageSelection;
+
 /// The boot: makes the lasting services behind the loading panel, loads the language and the
 /// catalogue, and opens the menu. It ends with the boot scene.
 class MenuInstantiator : public Component {
@@ -15,10 +17,12 @@ public:
 
     /// Holds the loading panel, and moves under the registry to outlive the scene.
     Ref<Object> mainCanvas;
+    Ref<LanguageSelection> language;
 
 private:
     void Start() override;
     Routine boot();
+    Routine askForLanguage();
     void createLoadingPanel();
 };
 

@@ -55,6 +55,9 @@ public:
     /// Does nothing for a permit that is owned, too dear or above the driver level.
     void PurchasePermit(Ref<Permit> permit);
 
+    /// Shows the permit shop with that permit selected. Only in the menu scene.
+    static void OpenPermitController(PermitCategory category, int permit_id);
+
 private:
     void applySavedStates();
     void addMissingRecords();

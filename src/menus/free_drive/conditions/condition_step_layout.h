@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/app/screen_type.h"
+#include "theme/node.h"
+
+namespace velmora {
+
+ScreenType& buildConditionStep(theme::Node step);
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/app/screen_type.h"
+
+namespace velmora {
+
+ScreenType& buildDriveScreen(Object& menu);
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#include "menus/settings/language_selection.h"
+
+#include "core/app/main_controller.h"
+#include "platform/scene/object.h"
+#include "platform/ui/button.h"
+
+namespace velmora {
+
+void LanguageSelection::Initiate() {
+    MainController::optionData.language = 0;
+    awaitingResponse = true;
+    container->setActive(true);
+    // First, so that a settings file that cannot be written does not keep the player here.
+    choice.confirm->onClick.add(this, [this] { awaitingResponse = false; });
+    choice.listen();
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include "menus/trip_cards/timetable_view.h"
+
+#include "core/localization/localization_manager.h"
+#include "core/route_map/city_class.h"
+#include "core/trip/game_data.h"
+#include "core/trip/timetable.h"
+#include "driving/game.h"
+#include "menus/trip_cards/trip_cards_layout.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr auto kNoTime = "---";
+
+/// The train cannot run through a station at which it reverses or changes route on any visit.
+bool mustStopAt(Ref<CityClass> city) {
+    return std::ranges::any_of(Game::gameData->StationList, [&](const StationListClass& stop) {
+        return stop.city == city && (stop.stopState == StopState::change || stop.stopState == StopState::rotate);
+    });
+}
+
+}  // namespace
+
+void TimetableView::show(bool may_skip) {
+    GameData& trip = *Game::gameData;
+    theme::clear(stopGridContent->object());
+    stopGridContent->scrollTo(0);
+    rows.clear();
+    trip.StationList.at(0).stopState = StopState::none;
+    trip.StationList.back().stopState = StopState::none;
+    drawUpTimetable(trip);
+    for (std::size_t index = 0; index < trip.StationList.size(); ++index) addRow(index, may_skip);
+    showTimes();
+}
+
+void TimetableView::addRow(std::size_t index, bool may_skip) {
+    const std::vector<StationListClass>& stops = Game::gameData->StationList;
+    const StationListClass& stop = stops[index];
+    const bool is_end = index == 0 || index + 1 == stops.size();
+    const DriverConformationCard& card = rows.emplace_back(buildStopRow(stopGridContent->object()));
+    card.row->name = "Stop" + std::to_string(index);
+    card.stationName->text = stop.city->name();
+    card.Info->text = is_end ? LocalizationManager::GetLocalizedValue(index == 0 ? "Origin" : "Destination") : kNoTime;
+    card.Info->object().setActive(is_end || !may_skip);
+
+    card.selection->object().setActive(!is_end && may_skip);
+    card.selection->interactable = !mustStopAt(stop.city);
+    card.selection->show(stop.stopState != StopState::skip);
+    card.selection->onValueChanged.add(this, [this, index](bool stops_there) {
+        Game::gameData->StationList.at(index).stopState = stops_there ? StopState::none : StopState::skip;
+        showTimes();
+    });
+}
+
+void TimetableView::showTimes() {
+    GameData& trip = *Game::gameData;
+    scheduleStops(trip);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool skipped = trip.StationList.at(i).stopState == StopState::skip;
+        const bool first = i == 0;
+        const bool last = i + 1 == rows.size();
+        const TimerData& times = trip.timerData.at(i);
+        rows[i].arrivalTime->text = skipped || first ? kNoTime : clockText(times.arrivalData);
+        rows[i].depatureTime->text = skipped || last ? kNoTime : clockText(times.depatureData);
+        rows[i].marker->sprite = first ? "trip_origin" : last ? "place" : skipped ? "radio_button_unchecked" : "circle";
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include "progression/debriefing/debriefing_screen_controller.h"
+
+#include "core/app/dynamic_load.h"
+#include "core/app/scene_index.h"
+#include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
+#include "core/trip/game_data.h"
+#include "core/trip/simulation_data.h"
+#include "driving/game.h"
+#include "platform/scene/timing.h"
+#include "platform/storage/preferences.h"
+#include "progression/permits/permit_controller.h"
+#include "services/feature_manager.h"
+#include "theme/theme.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kSlideSpeed = 3000;
+
+}  // namespace
+
+void DebriefController::Start() {
+    dbControl = findObject("Debriefing")->component<DebriefingScreenController>();
+    FeatureManager::reportingErrors([] { dbControl->Initialize(); });
+}
+
+void DebriefingScreenController::Initialize() {
+    NextB->onClick.add(this, &DebriefingScreenController::onNextButtonPressed);
+    MainMenuB->onClick.add(this, &DebriefingScreenController::onMainMenuButtonPressed);
+    showProfile(MainController::playerdata.driverLevel, MainController::playerdata.availableGems);
+    recordResult();
+    FeatureManager::reportingErrors([this] { payout = payOutTrip(); });
+    ShowSubScreen(DebriefingSubScreenNames::Stage1);
+}
+
+void DebriefingScreenController::recordResult() {
+    const bool in_career = Game::gamemode == GameMode::career_mode;
+    MainController::lastPlayedCareer = in_career;
+    isover = MainController::endResult != TripResult::Completed;
+    resultText->text = LocalizationManager::GetLocalizedValue(isover ? "TRIP FAILED" : "TRIP COMPLETED");
+    resultIcon->sprite = isover ? "cancel" : "check_circle";
+    resultIcon->setColor(isover ? theme::kRed : theme::kGreen);
+    if (isover) return;
+
+    preferences::setInt("firstgame", 1);
+    if (in_career) {
+        if (Game::gameData->careerData) Game::gameData->careerData->IsSucess = true;
+        PlayerHistory::SimulationCompleted();
+    }
+}
+
+void DebriefingScreenController::ShowSubScreen(DebriefingSubScreenNames name) {
+    using enum DebriefingSubScreenNames;
+    const bool has_next = name == Stage1 || (name == Stage2 && hasSuggestion);
+    NextB->object().setActive(has_next);
+    MainMenuB->object().setActive(!has_next);
+    slide.stop();
+    slide = startRoutine(NextPageButton(static_cast<float>(name) * kPageSpacing));
+    currentSubScreen = SubMenuScreens.at(static_cast<std::size_t>(name));
+    currentSubScreen->onOpen();
+}
+
+Routine DebriefingScreenController::NextPageButton(float target) {
+    for (float y = stageParentGO->localPosition().y; y < target;) {
+        y = moveTowards(y, target, kSlideSpeed * timing::delta());
+        stageParentGO->setLocalPosition({0, y, 0});
+        co_await nextFrame();
+    }
+}
+
+void DebriefingScreenController::onNextButtonPressed() {
+    FeatureManager::reportingErrors([this] { currentSubScreen->onNextButtonPressed(); });
+}
+
+void DebriefingScreenController::onMainMenuButtonPressed() {
+    FeatureManager::reportingErrors([] {
+        PlayerData::SerializedPlayerData();
+        MainController::permitController->PermitSerialize();
+    });
+    MainController::dynamicLoad->Initialize();
+    MainController::dynamicLoad->OpenScene(kMenuScene);
+}
+
+void DebriefingScreenController::showProfile(int level, int gems) {
+    driverLevel->text = std::to_string(level);
+    gemLevel->text = std::to_string(gems);
+}
+
+}  // namespace velmora

@@ -70,7 +70,8 @@ TEST_F(FreeDriveTest, ANewPlayerSetsUpATripAndStartsIt) {
     EXPECT_EQ(Game::gamemode, GameMode::custom_mode);
 
     hand.pressEscape();
-    EXPECT_EQ(trip().StationList.size(), 3u) << "Escape reached the set-up behind the loading panel";
+    EXPECT_EQ(trip().StationList.size(), 3u)
+        << "Escape reached the set-up behind the loading panel";
     EXPECT_EQ(step(), conformed);
 }
 
@@ -113,7 +114,8 @@ TEST_F(FreeDriveTest, TheStopLimitAndUnownedStationsBoundTheDestinations) {
     EXPECT_EQ(reachableStations(aldmere, 16).size(), 2u);
     ownEverything();
     EXPECT_EQ(reachableStations(aldmere, 1).size(), 2u);
-    EXPECT_EQ(reachableStations(aldmere, stopLimit()).size(), 7u) << "other routes are not downloaded";
+    EXPECT_EQ(reachableStations(aldmere, stopLimit()).size(), 7u)
+        << "other routes are not downloaded";
 }
 
 TEST_F(FreeDriveTest, ALockedChoiceLeadsToTheShopAndItsStepIsResumed) {
@@ -145,7 +147,7 @@ TEST_F(FreeDriveTest, ALockedChoiceLeadsToTheShopAndItsStepIsResumed) {
 
 TEST_F(FreeDriveTest, ThePayloadOutlastsTheCoachStepAndTheChoicesAreSaved) {
     ownEverything();
-    click({"Drive", "Bison G4", "Logs", "Next", "Flat Wagons"});
+    click({"Drive", "Bison G4", "Logs", "Next", "Plato F2"});
     next(5);
     EXPECT_GT(trip().payloadId, 0);
     EXPECT_EQ(trip().number_of_cars, 7);
@@ -158,14 +160,34 @@ TEST_F(FreeDriveTest, ThePayloadOutlastsTheCoachStepAndTheChoicesAreSaved) {
 }
 
 TEST_F(FreeDriveTest, NoOrderOfPressesLosesTheStepOrConfirmsAnIncompleteTrip) {
-    constexpr std::array kPresses{"Next", "Next", "Next", "Next", "Next", "Next", "Back", "LocoTab",
-        "CoachTab", "FromTab", "ToTab", "WeatherTab", "TimeTab", "ConfirmTab", "Cards/Heron D2",
-        "Cards/Kestrel E1", "Cards/Kestrel E1", "Weathers/Rain", "Weathers/Clear", "Weathers/Clear", "MultiTrip", "LocoOnly/Locked"};
+    constexpr std::array kPresses{"Next",
+                                  "Next",
+                                  "Next",
+                                  "Next",
+                                  "Next",
+                                  "Next",
+                                  "Back",
+                                  "LocoTab",
+                                  "CoachTab",
+                                  "FromTab",
+                                  "ToTab",
+                                  "WeatherTab",
+                                  "TimeTab",
+                                  "ConfirmTab",
+                                  "Cards/Heron D2",
+                                  "Cards/Kestrel E1",
+                                  "Cards/Kestrel E1",
+                                  "Weathers/Rain",
+                                  "Weathers/Clear",
+                                  "Weathers/Clear",
+                                  "MultiTrip",
+                                  "LocoOnly/Locked"};
     random::seed(1);
     int confirmations = 0;
     for (int press = 0; press < 1200; ++press) {
         if (currentScreen() != ScreenNames::drive) menuFrame().ShowScreen(ScreenNames::drive);
-        ASSERT_TRUE(findShown("Cards/Name") || findShown("Stations/Name") || findShown("Weathers") || findShown("Begin"));
+        ASSERT_TRUE(findShown("Cards/Name") || findShown("Stations/Name") ||
+                    findShown("Weathers") || findShown("Begin"));
         if (findShown("Begin")) {
             ++confirmations;
             ASSERT_EQ(trip().engine_id, 101);
@@ -182,7 +204,9 @@ TEST_F(FreeDriveTest, NoOrderOfPressesLosesTheStepOrConfirmsAnIncompleteTrip) {
 
 TEST_F(FreeDriveTest, ASkippedStopBringsLaterTimesTwelveMinutesForward) {
     setStops({1, 2, 3});
-    trip().timerData = {{.WaitingTime = 30}, {.timerData = 10, .WaitingTime = 36}, {.timerData = 10, .WaitingTime = 30}};
+    trip().timerData = {{.WaitingTime = 30},
+                        {.timerData = 10, .WaitingTime = 36},
+                        {.timerData = 10, .WaitingTime = 30}};
     scheduleStops(trip());
     EXPECT_EQ(clockText(trip().timerData[0].depatureData), "08:19");
     EXPECT_EQ(clockText(trip().timerData[1].arrivalData), "08:41");

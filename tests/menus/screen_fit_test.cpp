@@ -74,9 +74,12 @@ TEST_P(ScreenFitTest, NoTextIsClippedInAnyWindow) {
     }
 
     Game::gamemode = GameMode::career_mode;
-    trip().activeAgendas.assign(3, std::make_shared<Agenda>(Agenda{
-        .agendaStatus = AgendaStatus::complete, .numbericalTarget = 55, .title = "COMFORT",
-        .phrase = "Maintain the Driving Comfort Score above <size=30>#</size>."}));
+    trip().activeAgendas.assign(
+        3, std::make_shared<Agenda>(
+               Agenda{.agendaStatus = AgendaStatus::complete,
+                      .numbericalTarget = 55,
+                      .title = "COMFORT",
+                      .phrase = "Maintain the Driving Comfort Score above <size=30>#</size>."}));
     trip().finalScores = {82, 64, 12, 100};
     endTrip(TripResult::LeftPath, 1234);
     runSeconds(3);

@@ -39,7 +39,9 @@ TEST_F(DebriefingTest, TheResultsGiveTheStartTheDurationAndTheScores) {
 TEST_F(DebriefingTest, ACompletedCareerTripIsCountedAndListsItsAgendas) {
     Game::gamemode = GameMode::career_mode;
     trip().careerData = std::make_shared<SimulationData>();
-    trip().activeAgendas = {std::make_shared<Agenda>(Agenda{.agendaStatus = AgendaStatus::complete, .numbericalTarget = 3, .phrase = "Stop # times."}),
+    trip().activeAgendas = {std::make_shared<Agenda>(Agenda{.agendaStatus = AgendaStatus::complete,
+                                                            .numbericalTarget = 3,
+                                                            .phrase = "Stop # times."}),
                             std::make_shared<Agenda>()};
     trip().agendaCompletedCount = 1;
     endTrip(TripResult::Completed, 0);

@@ -36,7 +36,8 @@ TEST(GalleryTest, WidgetsAreDrawnOverTheSceneInEveryWindowShape) {
         EXPECT_NE(seenOn("Map", {0.001f, 0.999f}), kYellowPixel) << "the corner is square";
         EXPECT_LT(seenOn("Ring", {0.95f, 0.5f}).r, 80);
         EXPECT_GT(seenOn("Ring", {0.18f, 0.82f}).r, 200) << "the ring is filled beyond its amount";
-        EXPECT_GT(seenOn("Picture", {0.1f, 0.1f}).r, seenOn("Picture", {0.1f, 0.9f}).r) << "the picture is upside down";
+        EXPECT_GT(seenOn("Picture", {0.1f, 0.1f}).r, seenOn("Picture", {0.1f, 0.9f}).r)
+            << "the picture is upside down";
 
         const Pixel resting = seenOn("Pause", {0.15f, 0.5f});
         input::feed::mouseMove(ui::screenRect(*test::findShown("Pause")).centre());

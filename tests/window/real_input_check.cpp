@@ -18,7 +18,9 @@ constexpr glm::ivec2 kWindowSize{1280, 720};
 
 class RealInput : public testing::Test {
 protected:
-    RealInput() { runUntil([] { return timing::frame() > 5; }); }
+    RealInput() {
+        runUntil([] { return timing::frame() > 5; });
+    }
 
     template <class T>
     T& find(std::string_view name) {

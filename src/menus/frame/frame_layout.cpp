@@ -55,7 +55,9 @@ Node menuPage(Node screen, Color background) {
 }
 
 Node topRow(Node page, std::string name) {
-    return row(page, std::move(name)).height(kCreditBarSize.y).margin(0, 0, kCreditBarSize.x + kGap, 0);
+    return row(page, std::move(name))
+        .height(kCreditBarSize.y)
+        .margin(0, 0, kCreditBarSize.x + kGap, 0);
 }
 
 Node forwardButton(Node bar, std::string name, std::string key, Sprite symbol) {
@@ -71,7 +73,8 @@ CreditBar creditBar(Node parent, std::string name, Flow flow) {
     } else {
         bar.asColumn(4).size(kCreditBarSize.x, kCreditBarSize.y).padding(12, 0, 16, 0);
     }
-    const auto entry = [&](const char* entry_name, const char* symbol, Color color, const char* key) {
+    const auto entry = [&](const char* entry_name, const char* symbol, Color color,
+                           const char* key) {
         const Node line = row(bar, entry_name, 6);
         icon(line, symbol, 32).color(color);
         label(line, key, Role::Caption).flex();

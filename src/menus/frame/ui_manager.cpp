@@ -125,7 +125,8 @@ void UIManager::askToLeave(std::string_view question_key, std::function<void()> 
 
 void UIManager::showProfile() {
     const PlayerData& profile = MainController::playerdata;
-    for (const Ref<Text>& level : driverLevelText) level->text = std::to_string(profile.driverLevel);
+    for (const Ref<Text>& level : driverLevelText)
+        level->text = std::to_string(profile.driverLevel);
     for (const Ref<Text>& gems : gemText) gems->text = std::to_string(profile.availableGems);
 }
 

@@ -54,7 +54,8 @@ void DriveScreenController::onOpen() {
     DriverData::DeSerializedDriverData();
     menuFrame().showBars("ZRL_drive");
     const bool resumes = menuFrame()._previousScreenNames == ScreenNames::permit;
-    goTo(resumes ? DriveSubScreenNames{MainController::driverData.driveSelection.driveSelection} : train);
+    goTo(resumes ? DriveSubScreenNames{MainController::driverData.driveSelection.driveSelection}
+                 : train);
 }
 
 void DriveScreenController::onNextButtonPressed() {
@@ -119,7 +120,9 @@ void DriveScreenController::showTabs() {
         const DriveSubScreenNames tab = stepAt(index);
         Button& button = *DriveCategoryButtons[index];
         button.interactable = tab == step() || isWithinReach(tab);
-        button.object().component<Image>()->color = tab == step() ? theme::kSelected : tab < step() ? theme::kMist : theme::kUnselected;
+        button.object().component<Image>()->color = tab == step()  ? theme::kSelected
+                                                    : tab < step() ? theme::kMist
+                                                                   : theme::kUnselected;
     }
 }
 
@@ -129,7 +132,8 @@ void DriveScreenController::showSummary() {
         card.setEditing(stepAt(index) == step());
         card.object().setActive(false);
         if (stepAt(index) >= step()) continue;
-        if (const auto permit = MainController::permitController->GetPermit(chosenPermit(stepAt(index)))) {
+        if (const auto permit =
+                MainController::permitController->GetPermit(chosenPermit(stepAt(index)))) {
             card.show(*permit);
         }
     }

@@ -1,11 +1,11 @@
 #include "menus/free_drive/drive_screen_layout.h"
 
 #include "menus/frame/frame_layout.h"
-#include "menus/free_drive/drive_screen_controller.h"
-#include "menus/free_drive/stock/stock_step_layout.h"
-#include "menus/free_drive/route/route_step_layout.h"
 #include "menus/free_drive/conditions/condition_step_layout.h"
 #include "menus/free_drive/confirmation/confirmation_step_layout.h"
+#include "menus/free_drive/drive_screen_controller.h"
+#include "menus/free_drive/route/route_step_layout.h"
+#include "menus/free_drive/stock/stock_step_layout.h"
 #include "menus/trip_cards/trip_cards_layout.h"
 
 namespace velmora {
@@ -20,19 +20,21 @@ struct StepLook {
     const char* icon;
 };
 
-constexpr std::array<StepLook, kDriveSteps> kStepLooks{{{"Loco", "Loco", "train"},
-                                                        {"Coach", "COACH", "airline_seat_recline_normal"},
-                                                        {"From", "FROM", "trip_origin"},
-                                                        {"To", "TO", "place"},
-                                                        {"Weather", "WEATHER", "cloud"},
-                                                        {"Time", "TIME", "schedule"},
-                                                        {"Confirm", "CONFIRM", "task_alt"}}};
+constexpr std::array<StepLook, kDriveSteps> kStepLooks{
+    {{"Loco", "Loco", "train"},
+     {"Coach", "COACH", "airline_seat_recline_normal"},
+     {"From", "FROM", "trip_origin"},
+     {"To", "TO", "place"},
+     {"Weather", "WEATHER", "cloud"},
+     {"Time", "TIME", "schedule"},
+     {"Confirm", "CONFIRM", "task_alt"}}};
 
 void addTabs(Node page, DriveScreenController& shell) {
     const Node tabs = column(page, "Tabs").width(kSideTabsWidth);
     for (std::size_t step = 0; step < kDriveSteps; ++step) {
         const auto [name, key, symbol] = kStepLooks[step];
-        shell.DriveCategoryButtons[step] = tileButton(tabs, name + std::string("Tab"), key, symbol, 52).flex();
+        shell.DriveCategoryButtons[step] =
+            tileButton(tabs, name + std::string("Tab"), key, symbol, 52).flex();
     }
 }
 
@@ -61,7 +63,13 @@ ScreenType& buildDriveScreen(Object& menu) {
     ScreenType& coach = buildCoachStep(step("CoachStep"));
     ScreenType& route = buildRouteStep(step("RouteStep"));
     ScreenType& conditions = buildConditionStep(step("ConditionStep"));
-    shell.SubMenuScreens = {train, coach, route, route, conditions, conditions, buildConfirmationStep(step("ConfirmationStep"))};
+    shell.SubMenuScreens = {train,
+                            coach,
+                            route,
+                            route,
+                            conditions,
+                            conditions,
+                            buildConfirmationStep(step("ConfirmationStep"))};
     return shell;
 }
 

@@ -18,8 +18,10 @@ bool isUsable(Ref<CityClass> station) {
 }  // namespace
 
 NextFace accessToPackage(int package_id) {
-    const Ref<AssetBundleClass> package = MainController::allAssetManager->GetAssetFromID(package_id);
-    if (!package || !MainController::permitController->owns(package->PermitId)) return NextFace::unlock;
+    const Ref<AssetBundleClass> package =
+        MainController::allAssetManager->GetAssetFromID(package_id);
+    if (!package || !MainController::permitController->owns(package->PermitId))
+        return NextFace::unlock;
     return package->isPresent() ? NextFace::next : NextFace::download;
 }
 
@@ -33,7 +35,8 @@ NextFace accessToStation(const CityClass& station) {
 
 int weightOf(int package_id) {
     const int permit_id = MainController::allAssetManager->GetAssetFromID(package_id)->PermitId;
-    return dynamic_cast<const LocoPermit&>(*MainController::permitController->GetPermit(permit_id)).weight;
+    return dynamic_cast<const LocoPermit&>(*MainController::permitController->GetPermit(permit_id))
+        .weight;
 }
 
 DriveSubScreenNames firstOpenStep() {
@@ -43,7 +46,8 @@ DriveSubScreenNames firstOpenStep() {
     if (trip.payloadId > 0 && accessToPackage(trip.payloadId) != NextFace::next) return train;
     if (accessToPackage(trip.coach_id) != NextFace::next) return coach;
     if (!isUsable(trip.StartingStation)) return fromroute;
-    if (trip.StationList.size() < 2 || !std::ranges::all_of(trip.StationList, isUsable, &StationListClass::city)) {
+    if (trip.StationList.size() < 2 ||
+        !std::ranges::all_of(trip.StationList, isUsable, &StationListClass::city)) {
         return torooute;
     }
     if (trip.weather == kNotChosen) return weather;

@@ -27,7 +27,10 @@ void addBackdrop(Node screen) {
         box(screen, "Backdrop", Color::hex(0x4E8FD8)).fadeDown(kPaper);
     }
     const Color shade = Color::hex(0x0B2140);
-    box(screen, "Shade", shade.withAlpha(0.9f)).fadeRight(shade.withAlpha(0)).width(1150).pin(Align::Start, Align::Fill);
+    box(screen, "Shade", shade.withAlpha(0.9f))
+        .fadeRight(shade.withAlpha(0))
+        .width(1150)
+        .pin(Align::Start, Align::Fill);
 }
 
 Node wideButton(Node parent, std::string name, std::string key, std::string note, Sprite symbol) {
@@ -51,7 +54,9 @@ void addButtons(Node screen, MainMenuScreenController& controller) {
     const Node list = column(screen, "Buttons", 24).width(780).pin(Align::Start, Align::Centre, 96);
     text(list, "Title", Role::Title, "Velmora").fontSize(132).color(kWhite).margin(0, 0, 0, 48);
     auto& buttons = controller.menuButtons;
-    buttons[career] = wideButton(list, "Career", "CAREER", "Scenarios, objectives and rewards", "route").color(kYellow);
+    buttons[career] =
+        wideButton(list, "Career", "CAREER", "Scenarios, objectives and rewards", "route")
+            .color(kYellow);
     buttons[drive] = wideButton(list, "Drive", "DRIVE", "Your train, your route", "train");
     const Node more = row(list, "More", 24).height(192);
     buttons[permit] = smallButton(more, "Permits", "PERMITS", "verified");
@@ -62,7 +67,8 @@ void addButtons(Node screen, MainMenuScreenController& controller) {
 /// The place, one window away from a window in the screen's corner, at which cards wait.
 Node waitingPlace(Node screen, std::string name, Vec2 offset) {
     const Node window = group(screen, std::move(name)).size(kShowcaseSize.x, kShowcaseSize.y);
-    return group(window.pin(Align::End, Align::End).clipped(), "Waiting").region(offset, offset + 1.0f);
+    return group(window.pin(Align::End, Align::End).clipped(), "Waiting")
+        .region(offset, offset + 1.0f);
 }
 
 Node showcaseCard(Node place, const std::string& name, Sprite sprite, Sprite symbol) {
@@ -75,15 +81,19 @@ Node showcaseCard(Node place, const std::string& name, Sprite sprite, Sprite sym
 void addShowcase(Node screen, MainMenuScreenController& controller) {
     const AllAssetManager& catalogue = *MainController::allAssetManager;
     const Node below = waitingPlace(screen, "Locomotives", {0, -1});
-    for (const auto& engine : catalogue.info(AssetBundleType::engine).componentsInTree<EngineClass>()) {
+    for (const auto& engine :
+         catalogue.info(AssetBundleType::engine).componentsInTree<EngineClass>()) {
         if (controller.VerticalScrollContent.size() == kCardsInARow) break;
         const Sprite sprite = engine->object().component<AssetBundleClass>()->ThumbnailImage;
-        controller.VerticalScrollContent.push_back(showcaseCard(below, engine->nameValue, sprite, "train"));
+        controller.VerticalScrollContent.push_back(
+            showcaseCard(below, engine->nameValue, sprite, "train"));
     }
     const Node beside = waitingPlace(screen, "Stations", {1, 0});
     for (const Ref<CityClass>& city : catalogue.routeMap().cities) {
-        if (city->isJunction() || controller.HorizontalScrollContent.size() == kCardsInARow) continue;
-        controller.HorizontalScrollContent.push_back(showcaseCard(beside, city->name(), city->cityThumbImage, "place"));
+        if (city->isJunction() || controller.HorizontalScrollContent.size() == kCardsInARow)
+            continue;
+        controller.HorizontalScrollContent.push_back(
+            showcaseCard(beside, city->name(), city->cityThumbImage, "place"));
     }
 }
 

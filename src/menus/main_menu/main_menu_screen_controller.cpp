@@ -26,7 +26,8 @@ Routine slide(Ref<Object> card, Vec2 target) {
     while (Vec2(card->localPosition()) != target) {
         const Vec2 at = card->localPosition();
         const float step = kCardSpeed * timing::delta();
-        card->setLocalPosition({moveTowards(at.x, target.x, step), moveTowards(at.y, target.y, step), 0});
+        card->setLocalPosition(
+            {moveTowards(at.x, target.x, step), moveTowards(at.y, target.y, step), 0});
         co_await nextFrame();
     }
 }

@@ -23,7 +23,8 @@ LanguageChoice buildLanguageChoice(Node column) {
         text(language, "Name", Role::Heading, name).centreText();
         choice.Language.push_back(language);
     }
-    choice.confirm = button(column, "ConfirmLanguage", "CONFIRM", "check").color(kYellow).size(460, 104);
+    choice.confirm =
+        button(column, "ConfirmLanguage", "CONFIRM", "check").color(kYellow).size(460, 104);
     return choice;
 }
 

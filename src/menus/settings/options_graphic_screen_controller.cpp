@@ -73,8 +73,10 @@ void OptionsGraphicScreenController::showRecommendation() {
         Status.at(level)->setActive(false);
     }
     Status[recommended]->setActive(true);
-    recommendedGraphics->text = fmt::format("{} {} MB", localized("Device Graphic Memory:"), memory);
-    recommendedSetting->text = localized("Recommended Setting:") + " " + localized(description.at(recommended));
+    recommendedGraphics->text =
+        fmt::format("{} {} MB", localized("Device Graphic Memory:"), memory);
+    recommendedSetting->text =
+        localized("Recommended Setting:") + " " + localized(description.at(recommended));
 }
 
 }  // namespace velmora

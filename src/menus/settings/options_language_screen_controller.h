@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/settings/options_screen_controller.h"
 #include "menus/settings/language_choice.h"
+#include "menus/settings/options_screen_controller.h"
 
 namespace velmora {
 

@@ -15,7 +15,8 @@ void OptionsScreenController::Awake() {
         });
     }
     LocalizationManager::LangChanged.add(this, [] {
-        if (menuFrame()._currentScreenNames == ScreenNames::setting) menuFrame().showBars("ZRL_settings");
+        if (menuFrame()._currentScreenNames == ScreenNames::setting)
+            menuFrame().showBars("ZRL_settings");
     });
 }
 

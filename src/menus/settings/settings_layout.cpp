@@ -27,18 +27,26 @@ template <class Keys>
 std::vector<Ref<Button>> choices(Node sheet, const Keys& keys) {
     const Node trough = box(sheet, "Choices", kPaper, kRadius + 8).asRow(8).padding(8).centred();
     std::vector<Ref<Button>> buttons;
-    for (const char* key : keys) buttons.push_back(button(trough, key, key).flat().width(210).padding(8, 0));
+    for (const char* key : keys)
+        buttons.push_back(button(trough, key, key).flat().width(210).padding(8, 0));
     return buttons;
 }
 
 OptionsPage& buildGameplayPage(Node page) {
     using enum GamePlayEnumData;
     auto& controller = page.add<OptionsGamePlayScreenController>();
-    controller.difficultyButtons = choices(settingRow(page, "Difficulty", "ZRL_DifficultyNote", "signal_cellular_alt"), std::array{"Low", "Medium", "High"});
+    controller.difficultyButtons =
+        choices(settingRow(page, "Difficulty", "ZRL_DifficultyNote", "signal_cellular_alt"),
+                std::array{"Low", "Medium", "High"});
     controller.switches = {
-        {Driving_Control, toggleSwitch(settingRow(page, "Driving Control", "ZRL_DrivingControlNote", "tune"), "Switch")},
-        {Rail_Traffic, toggleSwitch(settingRow(page, "Rail Traffic", "ZRL_RailTrafficNote", "traffic"), "Switch")},
-        {Speed_Unit, toggleSwitch(settingRow(page, "Speed Unit", "ZRL_SpeedUnitNote", "speed"), "Switch")}};
+        {Driving_Control,
+         toggleSwitch(settingRow(page, "Driving Control", "ZRL_DrivingControlNote", "tune"),
+                      "Switch")},
+        {Rail_Traffic,
+         toggleSwitch(settingRow(page, "Rail Traffic", "ZRL_RailTrafficNote", "traffic"),
+                      "Switch")},
+        {Speed_Unit,
+         toggleSwitch(settingRow(page, "Speed Unit", "ZRL_SpeedUnitNote", "speed"), "Switch")}};
     return controller;
 }
 
@@ -50,11 +58,16 @@ OptionsPage& buildLanguagePage(Node page) {
 
 OptionsPage& buildGraphicsPage(Node page) {
     auto& controller = page.add<OptionsGraphicScreenController>();
-    controller.qualityButtons = choices(settingRow(page, "Quality", "ZRL_QualityNote", "auto_awesome"), controller.description);
+    controller.qualityButtons = choices(
+        settingRow(page, "Quality", "ZRL_QualityNote", "auto_awesome"), controller.description);
     for (const Ref<Button>& level : controller.qualityButtons) {
-        controller.Status.push_back(icon(level->object(), "star", 26).color(kAmber).named("Recommended").pin(Align::End, Align::Start, 6));
+        controller.Status.push_back(icon(level->object(), "star", 26)
+                                        .color(kAmber)
+                                        .named("Recommended")
+                                        .pin(Align::End, Align::Start, 6));
     }
-    controller.shadowsOff = toggleSwitch(settingRow(page, "Shadows Off", "ZRL_ShadowsNote", "tonality"), "Switch");
+    controller.shadowsOff =
+        toggleSwitch(settingRow(page, "Shadows Off", "ZRL_ShadowsNote", "tonality"), "Switch");
 
     const Node advice = card(page, "Advice").height(160).asRow(kMargin).padding(40, 8);
     icon(advice, "star", 64).color(kAmber);
@@ -82,7 +95,8 @@ ScreenType& buildSettingsScreen(Object& menu) {
     const Node body = menuPage(screen).asColumn(kMargin);
     const Node tabs = topRow(body, "Tabs");
     for (const auto& [key, symbol, build] : kPages) {
-        const Node tab = button(tabs, key + std::string("Tab"), key, symbol).height(kCreditBarSize.y).flex();
+        const Node tab =
+            button(tabs, key + std::string("Tab"), key, symbol).height(kCreditBarSize.y).flex();
         shell.tabs.push_back({tab, build(column(body, key + std::string("Page")).flex().hidden())});
     }
     return shell;

@@ -1,6 +1,5 @@
 #include "menus/trip_cards/thumbnail_layout.h"
 
-
 namespace velmora {
 
 using namespace theme;

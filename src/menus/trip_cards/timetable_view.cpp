@@ -16,7 +16,8 @@ constexpr auto kNoTime = "---";
 /// The train cannot run through a station at which it reverses or changes route on any visit.
 bool mustStopAt(Ref<CityClass> city) {
     return std::ranges::any_of(Game::gameData->StationList, [&](const StationListClass& stop) {
-        return stop.city == city && (stop.stopState == StopState::change || stop.stopState == StopState::rotate);
+        return stop.city == city &&
+               (stop.stopState == StopState::change || stop.stopState == StopState::rotate);
     });
 }
 
@@ -41,14 +42,17 @@ void TimetableView::addRow(std::size_t index, bool may_skip) {
     const DriverConformationCard& card = rows.emplace_back(buildStopRow(stopGridContent->object()));
     card.row->name = "Stop" + std::to_string(index);
     card.stationName->text = stop.city->name();
-    card.Info->text = is_end ? LocalizationManager::GetLocalizedValue(index == 0 ? "Origin" : "Destination") : kNoTime;
+    card.Info->text =
+        is_end ? LocalizationManager::GetLocalizedValue(index == 0 ? "Origin" : "Destination")
+               : kNoTime;
     card.Info->object().setActive(is_end || !may_skip);
 
     card.selection->object().setActive(!is_end && may_skip);
     card.selection->interactable = !mustStopAt(stop.city);
     card.selection->show(stop.stopState != StopState::skip);
     card.selection->onValueChanged.add(this, [this, index](bool stops_there) {
-        Game::gameData->StationList.at(index).stopState = stops_there ? StopState::none : StopState::skip;
+        Game::gameData->StationList.at(index).stopState =
+            stops_there ? StopState::none : StopState::skip;
         showTimes();
     });
 }
@@ -63,7 +67,10 @@ void TimetableView::showTimes() {
         const TimerData& times = trip.timerData.at(i);
         rows[i].arrivalTime->text = skipped || first ? kNoTime : clockText(times.arrivalData);
         rows[i].depatureTime->text = skipped || last ? kNoTime : clockText(times.depatureData);
-        rows[i].marker->sprite = first ? "trip_origin" : last ? "place" : skipped ? "radio_button_unchecked" : "circle";
+        rows[i].marker->sprite = first     ? "trip_origin"
+                                 : last    ? "place"
+                                 : skipped ? "radio_button_unchecked"
+                                           : "circle";
     }
 }
 

@@ -1,6 +1,5 @@
 #include "menus/trip_cards/trip_cards_layout.h"
 
-
 namespace velmora {
 
 using namespace theme;

@@ -11,8 +11,9 @@ namespace velmora {
 namespace {
 
 /// By `Agenda::icon`.
-constexpr std::array kIcons{"gps_fixed", "schedule", "airline_seat_recline_extra", "place", "speed",
-                            "flag", "light", "highlight"};
+constexpr std::array kIcons{"gps_fixed", "schedule", "airline_seat_recline_extra",
+                            "place",     "speed",    "flag",
+                            "light",     "highlight"};
 
 }  // namespace
 

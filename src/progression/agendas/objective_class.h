@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/agendas/agenda.h"
 #include "platform/scene/component.h"
+#include "progression/agendas/agenda.h"
 
 namespace velmora {
 

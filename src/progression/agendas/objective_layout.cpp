@@ -13,7 +13,8 @@ ObjectiveClass& buildObjectiveCard(Node list) {
     const Node words = column(sheet, "Words", 2).flex();
     objective.objectiveName = text(words, "Title", Role::Action).fontSize(26);
     objective.objectiveDescription = text(words, "Phrase", Role::Note);
-    objective.status = icon(group(sheet, "Status").width(44), "check_circle").color(kGreen).named("Tick");
+    objective.status =
+        icon(group(sheet, "Status").width(44), "check_circle").color(kGreen).named("Tick");
     return objective;
 }
 

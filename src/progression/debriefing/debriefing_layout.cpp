@@ -16,7 +16,8 @@ constexpr float kPageWidth = 1856;
 /// The room of the page at that place in the stack.
 Node stagePage(Node stack, std::string name, DebriefingSubScreenNames place) {
     const Node page = group(stack, std::move(name)).size(kPageWidth, kPageHeight);
-    page.object().setLocalPosition({0, -DebriefingScreenController::kPageSpacing * static_cast<float>(place), 0});
+    page.object().setLocalPosition(
+        {0, -DebriefingScreenController::kPageSpacing * static_cast<float>(place), 0});
     return page;
 }
 
@@ -25,7 +26,9 @@ ScoreClass scoreCircle(Node circles, std::string key, Color color, float size) {
     const Node circle = column(slot, "Circle").justify(Align::Centre).hidden();
     const Gauge gauge = ring(circle, "Ring", size, color, size / 10);
     label(circle, std::move(key), Role::Caption).fontSize(24).centreText().height(34);
-    return {circle, text(gauge.track, "Score", Role::Display, "0").fontSize(size * 0.3f).centreText(), gauge.fill};
+    return {circle,
+            text(gauge.track, "Score", Role::Display, "0").fontSize(size * 0.3f).centreText(),
+            gauge.fill};
 }
 
 ScreenType& buildResultsPage(Node page) {
@@ -36,8 +39,10 @@ ScreenType& buildResultsPage(Node page) {
     stage.journeyInfo = text(journey, "JourneyInfo").fontSize(36).flex();
 
     const Node circles = card(results, "Scores").flex().asRow(8).padding(24);
-    stage.scores = {scoreCircle(circles, "Accuracy", kNavy, 190), scoreCircle(circles, "Timeliness", kNavy, 190),
-                    scoreCircle(circles, "Penalty", kRed, 190), scoreCircle(circles, "Comfort", kNavy, 190)};
+    stage.scores = {scoreCircle(circles, "Accuracy", kNavy, 190),
+                    scoreCircle(circles, "Timeliness", kNavy, 190),
+                    scoreCircle(circles, "Penalty", kRed, 190),
+                    scoreCircle(circles, "Comfort", kNavy, 190)};
     stage.total = scoreCircle(circles, "Total", kYellow, 270);
 
     const Node agendas = card(page, "Agendas").width(600).asColumn(kGap).padding(24);
@@ -56,13 +61,15 @@ Node appearing(DebriefingStage2& stage, Node block) {
 }
 
 Node levelDisc(DebriefingStage2& stage, Node parent, std::string name, Color color) {
-    const Node disc = appearing(stage, box(parent, std::move(name), color, Image::kRound).size(128));
+    const Node disc =
+        appearing(stage, box(parent, std::move(name), color, Image::kRound).size(128));
     return text(disc, "Value", Role::Title).centreText();
 }
 
 Node gemCard(DebriefingStage2& stage, Node parent, std::string name, std::string key, Color color) {
     const Node sheet = appearing(stage, card(parent, std::move(name), color).flex());
-    const Node amount = row(sheet.asColumn(8).justify(Align::Centre).padding(kGap), "Amount", 12).justify(Align::Centre);
+    const Node amount = row(sheet.asColumn(8).justify(Align::Centre).padding(kGap), "Amount", 12)
+                            .justify(Align::Centre);
     icon(amount, "diamond", 72).color(kGemBlue);
     const Node value = text(amount, "Value", Role::Display, "0");
     appearing(stage, label(sheet, std::move(key), Role::Caption).fontSize(26).centreText());
@@ -94,7 +101,8 @@ ScreenType& buildExperiencePage(Node page) {
 }
 
 void addHeader(Node screen, DebriefingScreenController& frame) {
-    const Node header = row(screen, "Header", 20).height(kCreditBarSize.y).margin(kMargin, kMargin, kMargin, 0);
+    const Node header =
+        row(screen, "Header", 20).height(kCreditBarSize.y).margin(kMargin, kMargin, kMargin, 0);
     frame.resultIcon = icon(header, {}, 88);
     frame.resultText = text(header, "Result", Role::Title).fontSize(60).flex();
     const CreditBar credits = creditBar(header, "CreditBar", Flow::Row);
@@ -117,7 +125,8 @@ void buildDebriefingScene() {
     auto& frame = root.add<DebriefingScreenController>();
     const Node screen = panel(root, "Screen", kPaper).asColumn(0);
     addHeader(screen, frame);
-    const Node window = group(group(screen, "Middle").flex(), "Window").height(kPageHeight + 2 * kMargin).clipped();
+    const Node window =
+        group(group(screen, "Middle").flex(), "Window").height(kPageHeight + 2 * kMargin).clipped();
     const Node stack = group(window, "Stages");
     frame.stageParentGO = stack;
     frame.SubMenuScreens = {buildResultsPage(stagePage(stack, "Stage1", Stage1)),

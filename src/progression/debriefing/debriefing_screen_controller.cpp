@@ -1,8 +1,8 @@
 #include "progression/debriefing/debriefing_screen_controller.h"
 
 #include "core/app/dynamic_load.h"
-#include "core/app/scene_index.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/localization/localization_manager.h"
 #include "core/trip/game_data.h"
 #include "core/trip/simulation_data.h"
@@ -39,7 +39,8 @@ void DebriefingScreenController::recordResult() {
     const bool in_career = Game::gamemode == GameMode::career_mode;
     MainController::lastPlayedCareer = in_career;
     isover = MainController::endResult != TripResult::Completed;
-    resultText->text = LocalizationManager::GetLocalizedValue(isover ? "TRIP FAILED" : "TRIP COMPLETED");
+    resultText->text =
+        LocalizationManager::GetLocalizedValue(isover ? "TRIP FAILED" : "TRIP COMPLETED");
     resultIcon->sprite = isover ? "cancel" : "check_circle";
     resultIcon->setColor(isover ? theme::kRed : theme::kGreen);
     if (isover) return;

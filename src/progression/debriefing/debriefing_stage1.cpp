@@ -31,7 +31,8 @@ std::string journeySentence(const GameData& trip, bool failed) {
     const float hours = trip.start_time - trip.departure_time;
     const int minutes = roundToInt((hours < 0 ? hours + 24 : hours) * 60);
     return fmt::format(
-        fmt::runtime(LocalizationManager::GetLocalizedValue(failed ? "ZRL_JourneyFailed" : "ZRL_JourneyCompleted")),
+        fmt::runtime(LocalizationManager::GetLocalizedValue(failed ? "ZRL_JourneyFailed"
+                                                                   : "ZRL_JourneyCompleted")),
         catalogue.recordOf<EngineClass>(trip.engine_id)->nameValue,
         catalogue.GetCityClassFromID(trip.starting_station)->name(), clockText(trip.departure_time),
         catalogue.GetCityClassFromID(trip.ending_station)->name(), minutes, trip.stationStopped,
@@ -40,7 +41,7 @@ std::string journeySentence(const GameData& trip, bool failed) {
 
 Routine Spin(ScoreClass circle, int value, float full) {
     circle.scoreParent->setActive(true);
-    for (int shown = 0;; ) {
+    for (int shown = 0;;) {
         shown = std::min(shown + kPointsPerFrame, value);
         circle.scoreText->text = std::to_string(shown);
         circle.ring->fill_amount = static_cast<float>(shown) / full;

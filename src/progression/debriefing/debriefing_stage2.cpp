@@ -23,7 +23,8 @@ void DebriefingStage2::onNextButtonPressed() {
     // The next page sells permits, so the header has to tell the truth from here on.
     stopRoutines();
     DebriefingScreenController& frame = *DebriefController::dbControl;
-    frame.showProfile(MainController::playerdata.driverLevel, MainController::playerdata.availableGems);
+    frame.showProfile(MainController::playerdata.driverLevel,
+                      MainController::playerdata.availableGems);
     frame.ShowSubScreen(DebriefingSubScreenNames::Stage3);
     MainController::permitController->PermitSerialize();
 }
@@ -67,7 +68,8 @@ void DebriefingStage2::showGems(const TripPayout& payout, int rises) {
     finishgems->text = std::to_string(payout.trip_gems);
     levelUp->text = std::to_string(rises);
     totalgem->text = std::to_string(earned);
-    DebriefController::dbControl->showProfile(payout.level_before + rises, payout.gems_before + earned);
+    DebriefController::dbControl->showProfile(payout.level_before + rises,
+                                              payout.gems_before + earned);
 }
 
 }  // namespace velmora

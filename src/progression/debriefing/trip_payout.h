@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace velmora {
 
 /// The experience that fills the bar of a driver level.

@@ -31,12 +31,15 @@ constexpr std::array<ConditionLook, 6> kBands{{{EarlyMorning, "Early Morning", "
                                                {Evening, "Evening", "brightness_4"},
                                                {NightDrive, "Night", "nights_stay"}}};
 
-constexpr float kEarliestStart = 4;
+constexpr float kEarliestStart = 3;
 constexpr float kLatestStart = 23.75f;
 constexpr float kQuarterHour = 0.25f;
 
 Node lockBadge(Node card, float size) {
-    return icon(card, "lock", size).color(kRed).named("Locked").pin(Align::End, Align::Start, size / 2.5f);
+    return icon(card, "lock", size)
+        .color(kRed)
+        .named("Locked")
+        .pin(Align::End, Align::Start, size / 2.5f);
 }
 
 void addWeathers(Node step, DriveConditionController& controller) {

@@ -15,7 +15,8 @@ namespace {
 /// The first `Driving` permit that `matches`, or absent.
 template <class Predicate>
 Ref<DrivingPermit> findPermit(Predicate matches) {
-    for (const auto& permit : MainController::permitController->getPermitsByCategory(PermitCategory::Driving)) {
+    for (const auto& permit :
+         MainController::permitController->getPermitsByCategory(PermitCategory::Driving)) {
         if (auto& driving = dynamic_cast<DrivingPermit&>(*permit); matches(driving)) return driving;
     }
     return {};
@@ -44,7 +45,8 @@ void DriveConditionController::Awake() {
 }
 
 void DriveConditionController::onOpen() {
-    MainController::AnalyticsScreen("Drive", choosesTime() ? "Condition_Time" : "Condition_Weather");
+    MainController::AnalyticsScreen("Drive",
+                                    choosesTime() ? "Condition_Time" : "Condition_Weather");
     const ConditionSelection saved = MainController::driverData.conditionSelection;
     Game::gameData->start_time = kNotChosen;
     time_permit = nullptr;
@@ -74,7 +76,8 @@ void DriveConditionController::showPermits() {
         const Ref<DrivingPermit> permit = permitOf(card.timeConditionType);
         card.badge->object().setActive(static_cast<bool>(permit));
         if (!permit) continue;
-        const float band_end = inverseLerp(timeSlider->min_value, timeSlider->max_value, permit->range);
+        const float band_end =
+            inverseLerp(timeSlider->min_value, timeSlider->max_value, permit->range);
         card.badge->region = {{std::exchange(band_start, band_end), 0}, {band_end, 1}};
         card.lockImage->setActive(!permit->owned());
     }
@@ -90,7 +93,9 @@ void DriveConditionController::weatherClicked(int index) {
     trip.weather = isLocked(weather_permit.get()) ? kNotChosen : index;
     if (weather_permit) {
         trip.weatherId = weather_permit->permitId;
-        shell().summaryOf(DriveSubScreenNames::weather).show(*weather_permit, accessTo(weather_permit.get()));
+        shell()
+            .summaryOf(DriveSubScreenNames::weather)
+            .show(*weather_permit, accessTo(weather_permit.get()));
     }
     showAccess(weather_permit.get(), time_permit.get());
 }
@@ -106,7 +111,9 @@ void DriveConditionController::TimeValueChanged(float hour) {
     trip.start_time = isLocked(time_permit.get()) ? kNotChosen : hour;
     if (time_permit) {
         trip.timeId = time_permit->permitId;
-        shell().summaryOf(DriveSubScreenNames::time).show(timeValue->text, time_permit->icon, accessTo(time_permit.get()));
+        shell()
+            .summaryOf(DriveSubScreenNames::time)
+            .show(timeValue->text, time_permit->icon, accessTo(time_permit.get()));
     }
     for (const DriveTimeCard& card : time) {
         const bool current = time_permit && time_permit->type == card.timeConditionType;
@@ -115,7 +122,8 @@ void DriveConditionController::TimeValueChanged(float hour) {
     showAccess(time_permit.get(), weather_permit.get());
 }
 
-void DriveConditionController::showAccess(const DrivingPermit* changed, const DrivingPermit* other) {
+void DriveConditionController::showAccess(const DrivingPermit* changed,
+                                          const DrivingPermit* other) {
     const DrivingPermit* wanted = isLocked(changed) ? changed : other;
     shell().setAccess(accessTo(wanted), PermitCategory::Driving, wanted ? wanted->permitId : 0);
 }

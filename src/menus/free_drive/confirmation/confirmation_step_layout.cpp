@@ -16,7 +16,8 @@ Node optionRow(Node sheet, std::string name, std::string key) {
     return entry;
 }
 
-HeadingSampleCard permitOption(Node sheet, std::string name, std::string key, FeaturePermitType feature) {
+HeadingSampleCard permitOption(Node sheet, std::string name, std::string key,
+                               FeaturePermitType feature) {
     const Node entry = optionRow(sheet, std::move(name), std::move(key));
     const Node lock = iconButton(entry, "Locked", "lock").flat();
     Node(lock.object().child(0)).color(kRed).size(40);
@@ -24,20 +25,24 @@ HeadingSampleCard permitOption(Node sheet, std::string name, std::string key, Fe
 }
 
 void addFormation(Node side, DriveConfirmationController& controller) {
-    const Node sheet = card(side, "Formation").flex().asColumn(4).padding(kMargin, 0, kMargin, kGap);
+    const Node sheet =
+        card(side, "Formation").flex().asColumn(4).padding(kMargin, 0, kMargin, kGap);
     label(sheet, "FORMATION", Role::Caption).height(80);
-    controller.FormationLayout = row(sheet, "Vehicles", 4).height(96).margin(0, 0, 0, 12);
+    controller.FormationLayout = row(sheet, "Vehicles", 3).height(96).margin(0, 0, 0, 12);
 
     const Node cars = optionRow(sheet, "CarCount", "Number of cars");
     controller.coachCountGO = cars;
     controller.minus = iconButton(cars, "FewerCars", "remove_circle_outline").flat();
     controller.No_of_Coach = text(cars, "Cars", Role::Heading).width(40).centreText();
     controller.plus = iconButton(cars, "MoreCars", "add_circle_outline").flat();
-    controller.doubleHeading = permitOption(sheet, "DoubleHeading", "Double Heading", FeaturePermitType::DoubleHeading);
-    controller.singleHeading = permitOption(sheet, "LocoOnly", "Loco Only", FeaturePermitType::LocoOnly);
+    controller.doubleHeading =
+        permitOption(sheet, "DoubleHeading", "Double Heading", FeaturePermitType::DoubleHeading);
+    controller.singleHeading =
+        permitOption(sheet, "LocoOnly", "Loco Only", FeaturePermitType::LocoOnly);
     spacer(sheet);
     divider(sheet);
-    controller.totalWeightText = text(optionRow(sheet, "Weight", "Total weight (t)"), "TotalWeight", Role::Heading);
+    controller.totalWeightText =
+        text(optionRow(sheet, "Weight", "Total weight (t)"), "TotalWeight", Role::Heading);
 }
 
 }  // namespace
@@ -45,22 +50,27 @@ void addFormation(Node side, DriveConfirmationController& controller) {
 ScreenType& buildConfirmationStep(Node step) {
     auto& controller = step.asRow(kMargin).add<DriveConfirmationController>();
     controller.timetable = timetableCard(step).flex();
-    const Node side = column(step, "Side", kMargin).width(600);
+    const Node side = column(step, "Side", kMargin).width(610);
     addFormation(side, controller);
-    controller.begin = button(side, "Begin", "ZRL_Begin", "play_arrow").color(kYellow).height(120).fontSize(44);
+    controller.begin =
+        button(side, "Begin", "ZRL_Begin", "play_arrow").color(kYellow).height(120).fontSize(44);
     return controller;
 }
 
 void buildFormationCard(Node formation, bool is_engine, int weight) {
     // Sized by its padding, so that a long train shrinks to fit its row.
     const Node vehicle = column(formation, is_engine ? "Engine" : "Car", 0);
-    const Node body = box(vehicle, "Body", is_engine ? kRed : kNavy, 8).height(48).padding(42, 0);
-    box(body, "Windows", kWhite.withAlpha(0.85f), 3).height(12).region({0.14f, 0.55f}, {is_engine ? 0.45f : 0.86f, 0.8f}).widget().floating = true;
+    const Node body = box(vehicle, "Body", is_engine ? kRed : kNavy, 8).height(48).padding(34, 0);
+    box(body, "Windows", kWhite.withAlpha(0.85f), 3)
+        .height(12)
+        .region({0.14f, 0.55f}, {is_engine ? 0.45f : 0.86f, 0.8f})
+        .widget()
+        .floating = true;
     const Node wheels = row(vehicle, "Wheels").height(10).margin(6, -3, 6, 0);
     box(wheels, "Wheel", kInk, Image::kRound).size(10);
     spacer(wheels.gap(0));
     box(wheels, "Wheel", kInk, Image::kRound).size(10);
-    text(vehicle, "Weight", Role::Caption, std::to_string(weight)).centreText().flex();
+    text(vehicle, "Weight", Role::Note, std::to_string(weight)).fontSize(22).centreText().flex();
 }
 
 }  // namespace velmora

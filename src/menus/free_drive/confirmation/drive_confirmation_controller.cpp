@@ -1,8 +1,8 @@
 #include "menus/free_drive/confirmation/drive_confirmation_controller.h"
 
 #include "core/app/dynamic_load.h"
-#include "core/app/scene_index.h"
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/route_map/city_class.h"
@@ -46,7 +46,8 @@ void DriveConfirmationController::Awake() {
     begin->onClick.add(this, &DriveConfirmationController::onNextButtonPressed);
     for (const HeadingSampleCard& option : {singleHeading, doubleHeading}) {
         option.toggle->onValueChanged.add([this](bool) { TrainFormation(); });
-        option.button->onClick.add([this, option] { shell().openShop(PermitCategory::Feature, option.permitid); });
+        option.button->onClick.add(
+            [this, option] { shell().openShop(PermitCategory::Feature, option.permitid); });
     }
 }
 
@@ -58,7 +59,8 @@ void DriveConfirmationController::onOpen() {
     catalogue.UpdateCityStateRotate(trip.StationList);
     timetable->show(true);
 
-    if (catalogue.recordOf<CoachClass>(trip.coach_id)->coachType == CoachType::Goods) trip.number_of_cars = kGoodsCars;
+    if (catalogue.recordOf<CoachClass>(trip.coach_id)->coachType == CoachType::Goods)
+        trip.number_of_cars = kGoodsCars;
     showOption(singleHeading);
     showOption(doubleHeading);
     TrainFormation();

@@ -49,7 +49,8 @@ std::vector<Ref<CityClass>> allStations() {
 
 void DriveRouteController::Awake() {
     for (std::size_t index = 0; index < subOption.size(); ++index) {
-        subOption[index].button->onClick.add([this, index] { onTripTypePressed(tripTypeAt(index)); });
+        subOption[index].button->onClick.add(
+            [this, index] { onTripTypePressed(tripTypeAt(index)); });
     }
     plusSign->onClick.add(this, &DriveRouteController::startSecondLeg);
 }
@@ -57,7 +58,8 @@ void DriveRouteController::Awake() {
 void DriveRouteController::onOpen() {
     originText->setActive(choosesOrigin());
     subOptionParemt->setActive(!choosesOrigin());
-    MainController::AnalyticsScreen("Drive", choosesOrigin() ? "FromRoute_Selection" : "ToRoute_Selection");
+    MainController::AnalyticsScreen("Drive",
+                                    choosesOrigin() ? "FromRoute_Selection" : "ToRoute_Selection");
     if (choosesOrigin()) {
         resetRoute(*Game::gameData);
         showStations(allStations());
@@ -89,9 +91,11 @@ void DriveRouteController::showStations(Stations stations) {
     routesButton.clear();
     noDestinationText->setActive(listed.empty());
     for (int index = 0; const Ref<CityClass>& station : listed) {
-        const DriveRouteCard card = buildStationCard(fromGridContent->object(), accessToStation(*station));
+        const DriveRouteCard card =
+            buildStationCard(fromGridContent->object(), accessToStation(*station));
         card.station->object().name = card.stationName->text = station->name();
-        if (accessToStation(*station) == NextFace::next) card.country->sprite = station->cityThumbImage;
+        if (accessToStation(*station) == NextFace::next)
+            card.country->sprite = station->cityThumbImage;
         card.station->onClick.add(this, [this, at = index++] { choose(at); });
         routesButton.push_back(card.station);
     }
@@ -114,7 +118,8 @@ void DriveRouteController::choose(int index) {
         leg = usablePath(leg_start, station);
     }
     const bool second_leg = !choosesOrigin() && !premultiCities.empty();
-    DriveRoutePairCard& summary = second_leg ? *secondDestination : shell().summaryOf(shell().step());
+    DriveRoutePairCard& summary =
+        second_leg ? *secondDestination : shell().summaryOf(shell().step());
     summary.show(*MainController::permitController->GetPermit(station->permitId), access);
 }
 
@@ -167,7 +172,8 @@ void DriveRouteController::storeTrip() {
     GameData& trip = *Game::gameData;
     Stations stations = premultiCities;
     stations.insert(stations.end(), leg.begin() + (stations.empty() ? 0 : 1), leg.end());
-    if (trip._tripType == TripType::roundtrip) stations.insert(stations.end(), leg.rbegin() + 1, leg.rend());
+    if (trip._tripType == TripType::roundtrip)
+        stations.insert(stations.end(), leg.rbegin() + 1, leg.rend());
 
     trip.StationList.clear();
     for (const Ref<CityClass>& station : stations) trip.StationList.push_back({station});

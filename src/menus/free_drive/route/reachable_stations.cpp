@@ -38,7 +38,8 @@ struct Walk {
                 junctions_entered.push_back(node);
                 from(*node);
                 junctions_entered.pop_back();
-            } else if (count <= stop_limit && node != origin && std::ranges::count(found, node) == 0 && isUsable(node)) {
+            } else if (count <= stop_limit && node != origin &&
+                       std::ranges::count(found, node) == 0 && isUsable(node)) {
                 found.push_back(node);
                 ++count;
                 from(*node);
@@ -51,7 +52,8 @@ struct Walk {
 
 int stopLimit() {
     int limit = 1;
-    for (const auto& permit : MainController::permitController->getPermitsByCategory(PermitCategory::Driving)) {
+    for (const auto& permit :
+         MainController::permitController->getPermitsByCategory(PermitCategory::Driving)) {
         const auto& driving = dynamic_cast<const DrivingPermit&>(*permit);
         if (driving.type == DrivingPermitType::StopLimit && driving.owned()) {
             limit = std::max(limit, static_cast<int>(driving.range));

@@ -22,8 +22,10 @@ void addTripTypes(Node step, DriveRouteController& controller) {
     controller.subOption = {tripTypeSwitch(options, "SingleTrip", "Single Trip", "east"),
                             tripTypeSwitch(options, "RoundTrip", "Round Trip", "sync_alt"),
                             tripTypeSwitch(options, "MultiTrip", "Multi Trip", "alt_route")};
-    controller.plusSign = button(options, "AddLeg", "Second leg", "add").color(kYellow).size(340, kOptionsHeight);
-    controller.secondDestination = summaryCard(options, "SecondDestination", "Second leg").width(340);
+    controller.plusSign =
+        button(options, "AddLeg", "Second leg", "add").color(kYellow).size(340, kOptionsHeight);
+    controller.secondDestination =
+        summaryCard(options, "SecondDestination", "Second leg").width(340);
     controller.secondDestination->setEditing(true);
 }
 
@@ -40,7 +42,10 @@ ScreenType& buildRouteStep(Node step) {
 
 DriveRouteCard buildStationCard(Node grid, NextFace access) {
     const Node sheet = cardButton(grid, "Card").asColumn(8).padding(12);
-    const Node view = thumbnail(sheet, access == NextFace::unlock ? "lock" : access == NextFace::download ? "download" : "place").picture;
+    const Node view = thumbnail(sheet, access == NextFace::unlock     ? "lock"
+                                       : access == NextFace::download ? "download"
+                                                                      : "place")
+                          .picture;
     return {.station = sheet,
             .stationName = text(sheet, "Name", Role::Strong).height(48).margin(8, 0),
             .country = view};

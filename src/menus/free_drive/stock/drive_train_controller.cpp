@@ -19,9 +19,11 @@ const EngineClass& engineOf(const AssetBundleClass& package) {
 
 /// The payloads that the player can use and the locomotive can carry.
 PermitController::Permits payloadsFor(const EngineClass& engine) {
-    auto permits = MainController::permitController->GetAvailablePermitsByCategory(PermitCategory::Payload);
+    auto permits =
+        MainController::permitController->GetAvailablePermitsByCategory(PermitCategory::Payload);
     std::erase_if(permits, [&](const Ref<Permit>& permit) {
-        return std::ranges::count(engine.payloadPermitType, dynamic_cast<const PayloadPermit&>(*permit).type) == 0;
+        return std::ranges::count(engine.payloadPermitType,
+                                  dynamic_cast<const PayloadPermit&>(*permit).type) == 0;
     });
     return permits;
 }
@@ -54,7 +56,9 @@ void DriveTrainController::describe(const DriveTrainCard& card) const {
     const EngineClass& engine = engineOf(*card.package);
     card.trainName->text = engine.nameValue;
     card.speed->text = engine.speedValue;
-    card.jobType->sprite = engine.jobType == JobType::Passenger ? kPassengerBadge : engine.jobType == JobType::Goods ? kGoodsBadge : kOtherJobBadge;
+    card.jobType->sprite = engine.jobType == JobType::Passenger ? kPassengerBadge
+                           : engine.jobType == JobType::Goods   ? kGoodsBadge
+                                                                : kOtherJobBadge;
 }
 
 void DriveTrainController::onChosen(int index) {
@@ -63,7 +67,8 @@ void DriveTrainController::onChosen(int index) {
     MainController::driverData.engineSelection.driveEngineId = index;
     offerPayloads();
     if (std::exchange(reports_choice, false)) {
-        MainController::AnalyticsMultiScreen("Engine", "EngineChanged", engineOf(package).nameValue);
+        MainController::AnalyticsMultiScreen("Engine", "EngineChanged",
+                                             engineOf(package).nameValue);
     }
 }
 
@@ -85,7 +90,8 @@ void DriveTrainController::offerPayloads() {
     addSlip(0, "Empty", "block");
     for (const Ref<Permit>& permit : payloads) {
         for (const int id : permit->assetBundleId) {
-            const Sprite& picture = MainController::allAssetManager->GetAssetFromID(id)->ThumbnailImage;
+            const Sprite& picture =
+                MainController::allAssetManager->GetAssetFromID(id)->ThumbnailImage;
             addSlip(id, permit->name(), picture.empty() ? permit->icon : picture);
         }
     }
@@ -107,7 +113,8 @@ void DriveTrainController::addSlip(int package_id, std::string_view name_key, Sp
 
 void DriveTrainController::selectPayloadSlip(std::size_t index) {
     const DrivePayloadSlip& selected = payloadCard.at(index);
-    for (const DrivePayloadSlip& slip : payloadCard) theme::setSelected(*slip.button, &slip == &selected);
+    for (const DrivePayloadSlip& slip : payloadCard)
+        theme::setSelected(*slip.button, &slip == &selected);
     chosenCard().payloadName->text = selected.name->text;
     Game::gameData->payloadId = selected.package_id;
 }

@@ -25,9 +25,11 @@ void StockStep::showCards(int saved_index) {
     theme::clear(gridContent->object());
     cards.clear();
     chosen = -1;
-    for (const auto& permit : MainController::permitController->getPermitsByCategory(PermitCategory::Loco)) {
+    for (const auto& permit :
+         MainController::permitController->getPermitsByCategory(PermitCategory::Loco)) {
         for (const int id : permit->assetBundleId) {
-            const Ref<AssetBundleClass> package = MainController::allAssetManager->GetAssetFromID(id);
+            const Ref<AssetBundleClass> package =
+                MainController::allAssetManager->GetAssetFromID(id);
             if (package && lists(*package)) addCard(*package);
         }
     }
@@ -60,7 +62,9 @@ void StockStep::choose(int index) {
     const AssetBundleClass& package = *chosenCard().package;
     const NextFace access = accessToPackage(package.id);
     shell().setAccess(access, PermitCategory::Loco, package.PermitId);
-    shell().summaryOf(shell().step()).show(*MainController::permitController->GetPermit(package.PermitId), access);
+    shell()
+        .summaryOf(shell().step())
+        .show(*MainController::permitController->GetPermit(package.PermitId), access);
     onChosen(index);
 }
 

@@ -43,8 +43,10 @@ ScreenType& buildCoachStep(Node step) {
 DriveTrainCard buildTrainCard(Node grid) {
     const Node sheet = cardButton(grid, "Card").asColumn(6).padding(kGap);
     const Thumbnail view = thumbnail(sheet, "train");
-    const Node badge = box(view.frame, "Status", kWhite, Image::kRound).size(56).pin(Align::End, Align::Start, 10);
-    const Node payload = box(view.frame, "PayloadLine", kYellow, 12).pin(Align::Start, Align::End, 10);
+    const Node badge =
+        box(view.frame, "Status", kWhite, Image::kRound).size(56).pin(Align::End, Align::Start, 10);
+    const Node payload =
+        box(view.frame, "PayloadLine", kYellow, 12).pin(Align::Start, Align::End, 10);
     const Node title = row(sheet, "Title").height(48).margin(8, 4, 8, 0);
     const Node facts = row(sheet, "Facts", 24).height(34).margin(8, 0);
     return {.train = sheet,

@@ -26,6 +26,7 @@ constexpr std::array<RoleLook, 8> kRoleLooks{{
     {Font::SemiBold, 22, true, true},
 }};
 
+constexpr float kLargestIconInPicture = 128;
 constexpr float kSmallestText = 22;
 constexpr float kCapitalsTracking = 0.015f;
 
@@ -54,7 +55,9 @@ Node text(Node parent, std::string name, Role role, std::string initial) {
 }
 
 Node icon(Node parent, Sprite sprite, float size) {
-    return picture(parent, "Icon", std::move(sprite)).size(size);
+    const Node node = picture(parent, "Icon", std::move(sprite)).size(size);
+    node.get<Image>().largest_icon = 0;
+    return node;
 }
 
 Node picture(Node parent, std::string name, Sprite sprite) {
@@ -62,6 +65,7 @@ Node picture(Node parent, std::string name, Sprite sprite) {
     Image& image = node.add<Image>();
     image.sprite = std::move(sprite);
     image.sprite_only = true;
+    image.largest_icon = kLargestIconInPicture;
     ink(image, false);
     return node.radius(kRadius * 0.6f);
 }

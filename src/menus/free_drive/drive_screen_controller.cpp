@@ -5,6 +5,7 @@
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
+#include "driving/scenery/load_route_assets.h"
 #include "menus/trip_cards/drive_route_pair_card.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -50,6 +51,7 @@ void DriveScreenController::Awake() {
 
 void DriveScreenController::onOpen() {
     MainController::lastPlayedCareer = false;
+    LoadRouteAssets::isAnalytics = true;
     Game::gamemode = GameMode::custom_mode;
     DriverData::DeSerializedDriverData();
     menuFrame().showBars("ZRL_drive");

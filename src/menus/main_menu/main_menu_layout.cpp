@@ -71,9 +71,9 @@ Node waitingPlace(Node screen, std::string name, Vec2 offset) {
         .region(offset, offset + 1.0f);
 }
 
-Node showcaseCard(Node place, const std::string& name, Sprite sprite, Sprite symbol) {
+Node showcaseCard(Node place, const std::string& name, Sprite sprite) {
     const Node sheet = card(place, "ShowcaseCard").margin(kMargin).padding(kGap).asColumn(12);
-    thumbnail(sheet, std::move(symbol)).picture.get<Image>().sprite = std::move(sprite);
+    thumbnail(sheet).picture.get<Image>().sprite = std::move(sprite);
     text(sheet, "Name", Role::Strong, name).margin(8, 0);
     return sheet;
 }
@@ -85,15 +85,14 @@ void addShowcase(Node screen, MainMenuScreenController& controller) {
          catalogue.info(AssetBundleType::engine).componentsInTree<EngineClass>()) {
         if (controller.VerticalScrollContent.size() == kCardsInARow) break;
         const Sprite sprite = engine->object().component<AssetBundleClass>()->ThumbnailImage;
-        controller.VerticalScrollContent.push_back(
-            showcaseCard(below, engine->nameValue, sprite, "train"));
+        controller.VerticalScrollContent.push_back(showcaseCard(below, engine->nameValue, sprite));
     }
     const Node beside = waitingPlace(screen, "Stations", {1, 0});
     for (const Ref<CityClass>& city : catalogue.routeMap().cities) {
         if (city->isJunction() || controller.HorizontalScrollContent.size() == kCardsInARow)
             continue;
         controller.HorizontalScrollContent.push_back(
-            showcaseCard(beside, city->name(), city->cityThumbImage, "place"));
+            showcaseCard(beside, city->name(), city->cityThumbImage));
     }
 }
 

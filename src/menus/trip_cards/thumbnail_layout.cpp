@@ -4,10 +4,9 @@ namespace velmora {
 
 using namespace theme;
 
-Thumbnail thumbnail(Node card, Sprite symbol) {
+Thumbnail thumbnail(Node card) {
     const Node frame = box(card, "Thumbnail", kMist, kRadius * 0.6f).flex();
-    icon(frame, std::move(symbol), 88).color(kGrey);
-    return {frame, picture(frame, "Picture")};
+    return {frame, picture(frame, "Picture").color(kQuietInk)};
 }
 
 }  // namespace velmora

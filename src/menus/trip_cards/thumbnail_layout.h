@@ -10,7 +10,7 @@ struct Thumbnail {
     theme::Node picture;
 };
 
-/// The picture of a locomotive, coach or station card. `symbol` shows while it has none.
-Thumbnail thumbnail(theme::Node card, Sprite symbol);
+/// The picture of a locomotive, coach or station card.
+Thumbnail thumbnail(theme::Node card);
 
 }  // namespace velmora

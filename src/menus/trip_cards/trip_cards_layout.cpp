@@ -6,8 +6,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float kTimeColumnWidth = 190;
-constexpr float kStopColumnWidth = 200;
+constexpr float kArrivalColumnWidth = 145;
+constexpr float kDepartureColumnWidth = 175;
+constexpr float kStopColumnWidth = 165;
 
 }  // namespace
 
@@ -27,8 +28,8 @@ Node timetableCard(Node parent) {
     const Node sheet = card(parent, "Timetable").asColumn(0).padding(0, 0, 0, kGap);
     const Node header = row(sheet, "Header").height(80).padding(40, 0);
     label(header, "STATION", Role::Caption).flex();
-    label(header, "ARRIVAL", Role::Caption).width(kTimeColumnWidth);
-    label(header, "DEPARTURE", Role::Caption).width(kTimeColumnWidth);
+    label(header, "ARRIVAL", Role::Caption).width(kArrivalColumnWidth);
+    label(header, "DEPARTURE", Role::Caption).width(kDepartureColumnWidth);
     label(header, "STOP", Role::Caption).width(kStopColumnWidth).textAlign(Align::End);
     sheet.add<TimetableView>().stopGridContent = scrolling(column(sheet, "Stops", 0)).flex();
     return sheet;
@@ -41,8 +42,8 @@ DriverConformationCard buildStopRow(Node list) {
         .row = entry,
         .marker = icon(entry, {}, 38).color(kNavy),
         .stationName = text(entry, "Station", Role::Strong).fontSize(32).flex(),
-        .arrivalTime = text(entry, "Arrival").width(kTimeColumnWidth),
-        .depatureTime = text(entry, "Departure").width(kTimeColumnWidth)};
+        .arrivalTime = text(entry, "Arrival").width(kArrivalColumnWidth),
+        .depatureTime = text(entry, "Departure").width(kDepartureColumnWidth)};
     const Node end = group(entry, "End").width(kStopColumnWidth);
     stop.Info = text(end, "Info").textAlign(Align::End);
     stop.selection = toggleSwitch(end, "StopSwitch", true).align(Align::End, Align::Centre);

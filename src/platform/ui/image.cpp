@@ -70,7 +70,9 @@ void Image::paintIcon(Painter& painter, const Surface& surface) {
         }
         return;
     }
-    const float side = std::round(std::min(surface.area.width(), surface.area.height()));
+    const float room = std::min(surface.area.width(), surface.area.height());
+    const float side =
+        std::round(largest_icon > 0 ? std::min(room, largest_icon * surface.scale) : room);
     const Rect square = snapped(Rect::around(surface.area.centre(), Vec2(side)));
     painter.glyph(Font::Icons, *glyph, side, square.min, surface.color, filledPart(square));
 }

@@ -20,6 +20,8 @@ public:
     bool sprite_only = false;
     /// Shows all of a picture, leaving room beside it, in place of covering the box.
     bool whole_picture = false;
+    /// An icon is never drawn larger than this; 0 for no limit.
+    float largest_icon = 0;
     float radius = 0;
     /// Draws only a band of this width along the edge.
     float border = 0;
@@ -31,8 +33,8 @@ public:
     float fill_amount = 1;
     Fill fill = Fill::FromLeft;
 
-    VELMORA_MORE_FIELDS(Image, Graphic, sprite, sprite_only, whole_picture, radius, border, shadow,
-                        fade_to, fade_downward, fill_amount, fill);
+    VELMORA_MORE_FIELDS(Image, Graphic, sprite, sprite_only, whole_picture, largest_icon, radius,
+                        border, shadow, fade_to, fade_downward, fill_amount, fill);
 
     void paint(Painter& painter, const Surface& surface) override;
     bool isBackground() const override;

@@ -36,7 +36,7 @@ ScreenType& buildResultsPage(Node page) {
     const Node results = column(page, "Results", kMargin).flex();
     const Node journey = card(results, "Journey").height(260).asRow(kMargin).padding(40, kGap);
     icon(journey, "route", 88).color(kNavy);
-    stage.journeyInfo = text(journey, "JourneyInfo").fontSize(36).flex();
+    stage.journeyInfo = text(journey, "JourneyInfo").fontSize(34).flex();
 
     const Node circles = card(results, "Scores").flex().asRow(8).padding(24);
     stage.scores = {scoreCircle(circles, "Accuracy", kNavy, 190),

@@ -46,8 +46,10 @@ void addWeathers(Node step, DriveConditionController& controller) {
     const Node cards = grid(step, "Weathers", 3).flex();
     for (const auto& [type, key, symbol] : kWeathers) {
         const Node choice = cardButton(cards, key).asColumn(8).justify(Align::Centre).padding(kGap);
-        icon(choice, symbol, 168).height(Widget::kAuto).flex(2);
-        label(choice, key, Role::Action).fontSize(34).centreText().flex();
+        const Node sign = picture(choice, "Sign", symbol).size(160, Widget::kAuto).padding(0, 80);
+        sign.get<Image>().largest_icon = 0;
+        sign.get<Image>().color = kNavy;
+        label(choice, key, Role::Action).fontSize(34).centreText().height(44);
         controller.weather.push_back({type, choice, lockBadge(choice, 44)});
     }
 }

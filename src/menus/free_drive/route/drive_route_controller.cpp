@@ -39,6 +39,13 @@ void resetRoute(GameData& trip) {
     trip.start_time = kNotChosen;
 }
 
+/// A station that cannot be used shows what it lacks.
+Sprite pictureOf(const CityClass& station) {
+    const NextFace access = accessToStation(station);
+    if (access == NextFace::next) return station.cityThumbImage;
+    return access == NextFace::unlock ? "lock" : "download";
+}
+
 std::vector<Ref<CityClass>> allStations() {
     std::vector<Ref<CityClass>> stations = MainController::routeInfo->cities;
     std::erase_if(stations, [](const Ref<CityClass>& node) { return node->isJunction(); });
@@ -91,11 +98,9 @@ void DriveRouteController::showStations(Stations stations) {
     routesButton.clear();
     noDestinationText->setActive(listed.empty());
     for (int index = 0; const Ref<CityClass>& station : listed) {
-        const DriveRouteCard card =
-            buildStationCard(fromGridContent->object(), accessToStation(*station));
+        const DriveRouteCard card = buildStationCard(fromGridContent->object());
         card.station->object().name = card.stationName->text = station->name();
-        if (accessToStation(*station) == NextFace::next)
-            card.country->sprite = station->cityThumbImage;
+        card.country->sprite = pictureOf(*station);
         card.station->onClick.add(this, [this, at = index++] { choose(at); });
         routesButton.push_back(card.station);
     }

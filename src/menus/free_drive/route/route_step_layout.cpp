@@ -40,12 +40,9 @@ ScreenType& buildRouteStep(Node step) {
     return controller;
 }
 
-DriveRouteCard buildStationCard(Node grid, NextFace access) {
+DriveRouteCard buildStationCard(Node grid) {
     const Node sheet = cardButton(grid, "Card").asColumn(8).padding(12);
-    const Node view = thumbnail(sheet, access == NextFace::unlock     ? "lock"
-                                       : access == NextFace::download ? "download"
-                                                                      : "place")
-                          .picture;
+    const Node view = thumbnail(sheet).picture;
     return {.station = sheet,
             .stationName = text(sheet, "Name", Role::Strong).height(48).margin(8, 0),
             .country = view};

@@ -7,7 +7,6 @@ namespace velmora {
 
 ScreenType& buildRouteStep(theme::Node step);
 
-/// A station that cannot be used shows what it lacks in place of its picture.
-DriveRouteCard buildStationCard(theme::Node grid, NextFace access);
+DriveRouteCard buildStationCard(theme::Node grid);
 
 }  // namespace velmora

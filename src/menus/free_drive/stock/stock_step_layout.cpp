@@ -42,7 +42,7 @@ ScreenType& buildCoachStep(Node step) {
 
 DriveTrainCard buildTrainCard(Node grid) {
     const Node sheet = cardButton(grid, "Card").asColumn(6).padding(kGap);
-    const Thumbnail view = thumbnail(sheet, "train");
+    const Thumbnail view = thumbnail(sheet);
     const Node badge =
         box(view.frame, "Status", kWhite, Image::kRound).size(56).pin(Align::End, Align::Start, 10);
     const Node payload =

@@ -28,6 +28,13 @@ bool isDark(Color color) {
     return glm::dot(color.rgb(), Vec3(0.299f, 0.587f, 0.114f)) < 0.55f;
 }
 
+Color highlighted(Color color, float amount) {
+    // Blue would muddy a warm colour, so that is lightened.
+    const bool warm = color.r > color.b + 0.3f;
+    return warm ? lerp(color, Color{}.withAlpha(color.a), amount * 1.6f)
+                : lerp(color, kHighlight.withAlpha(color.a), amount);
+}
+
 void applyControl(const Control& control, bool hovered, Inherited& look) {
     if (!control.interactable) {
         look.opacity *= kDisabledOpacity;
@@ -40,7 +47,7 @@ void paintGraphic(Painter& painter, Graphic& graphic, const Placement& placement
     Color color = look.on_dark ? graphic.color_on_dark.value_or(graphic.color) : graphic.color;
     if (graphic.isBackground()) {
         look.on_dark = isDark(color);
-        color = lerp(color, kHighlight.withAlpha(color.a), std::exchange(look.highlight, 0));
+        color = highlighted(color, std::exchange(look.highlight, 0));
     }
     const float scale = std::min(placement.scale.x, placement.scale.y);
     if (placement.area.grown(kOverhang * scale).intersection(placement.clip).empty()) return;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "content/catalogue/catalogue_jobs.h"
+#include "content/pictures/station_pictures.h"
 #include "content/routes/route_jobs.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
     routeJobs,
+    stationPictureJobs,
     catalogueJobs,
 };
 

@@ -18,8 +18,10 @@ public:
     Clouds clouds = Clouds::Moving;
     /// Of the hills on the horizon: 1 in the lowlands, 3 for snowy mountains.
     float hill_height = 1;
+    /// On a coast, the x and z of the way to the half of the horizon that is water; else zero.
+    Vec2 open_sea{0};
 
-    VELMORA_FIELDS(Sky, time_of_day, mood, clouds, hill_height);
+    VELMORA_FIELDS(Sky, time_of_day, mood, clouds, hill_height, open_sea);
 
     /// The sky that was enabled last, or absent.
     static Ref<Sky> current();

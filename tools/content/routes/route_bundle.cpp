@@ -1,8 +1,10 @@
 #include "content/routes/route_bundle.h"
 
 #include "content/routes/plan/network_template.h"
+#include "content/routes/platform_places.h"
 #include "content/routes/scenery/country/country.h"
 #include "content/routes/scenery/country/land_use.h"
+#include "content/routes/scenery/horizon.h"
 #include "content/routes/scenery/layer_styles.h"
 #include "content/routes/scenery/railway/lineside.h"
 #include "content/routes/scenery/railway/railway.h"
@@ -28,6 +30,10 @@ std::string writeEssentials(const TrackPlan& plan, Bundle& bundle) {
     TemplateNode essentials("Essentials");
     const NetworkNodes network = writeNetwork(plan, essentials);
     addSignalLamps(plan, network, bundle);
+    std::ranges::for_each(network.platforms, addPlatformPlaces);
+    const Horizon horizon = horizonOf(plan);
+    essentials.addChild("Sky").add(
+        "Sky", {{"hill_height", horizon.hill_height}, {"open_sea", horizon.open_sea}});
     return bundle.addTemplate(plan.route.folder() + "essentials", essentials);
 }
 

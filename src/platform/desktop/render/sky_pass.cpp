@@ -73,6 +73,7 @@ void SkyPass::draw(const SceneView& view) {
 void SkyPass::drawHills(const SceneView& view) {
     prepare(hill_program, view);
     hill_program.set("u_hill_height", view.sky->hill_height);
+    hill_program.set("u_open_sea", view.sky->open_sea);
     hill_layout.bind();
     glDrawArrays(GL_TRIANGLES, 0, hill_vertex_count);
     statistics.count(hill_vertex_count / 3);

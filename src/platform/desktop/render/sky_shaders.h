@@ -10,6 +10,12 @@ uniform vec3 u_cloud_lit;
 uniform vec3 u_cloud_shade;
 uniform vec3 u_land;
 uniform float u_hill_contrast;
+uniform vec2 u_open_sea;
+
+// How far a direction has turned from the land towards the sea; without a sea, never.
+float seaward(vec3 direction) {
+    return dot(normalize(direction.xz + 1e-6), u_open_sea) + 2.0 * length(u_open_sea) - 1.75;
+}
 )";
 
 inline constexpr const char* kHillVertex = R"(
@@ -22,6 +28,7 @@ out vec3 v_place;
 void main() {
     v_direction = a_direction;
     v_direction.y *= mix(1.0, u_hill_height, a_place.z);
+    v_direction.y = min(v_direction.y, v_direction.y * clamp(0.2 - 2.5 * seaward(a_direction), 0.0, 1.0));
     v_place = a_place;
     gl_Position = view_projection * vec4(v_direction, 0.0);
     gl_Position.z = gl_Position.w * u_sky_depth;
@@ -53,6 +60,9 @@ void main() {
 
     float contrast = 0.4 - 0.2 * distant + (0.1 + 0.16 * distant) * v_place.y + 0.35 * snow;
     contrast += min(drop * 1.5, 0.4);
+    float sea = smoothstep(0.0, 0.1, seaward(v_direction)) * step(height, 0.001);
+    rock = mix(rock, vec3(0.2, 0.5, 0.8) * (sky_light + direct_light * 0.4), sea);
+    contrast = mix(contrast, 0.42, sea);
     o_color = vec4(mix(hazeColor(normalize(v_direction)), rock, contrast * u_hill_contrast), 1.0);
 }
 )";

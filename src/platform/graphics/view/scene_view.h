@@ -76,6 +76,7 @@ struct SkyView {
     float cloud_drift = 0;
     bool clouds = true;
     float hill_height = 1;
+    Vec2 open_sea{0};
 };
 
 /// All that one camera shows in one frame, culled and in drawing order. It knows no device, and

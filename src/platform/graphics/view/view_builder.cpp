@@ -138,7 +138,8 @@ SceneView mainViewOf(const Camera& camera) {
     view.background = camera.background;
     if (const Ref<Sky> sky = Sky::current(); sky && !camera.orthographic) {
         view.ambience = sky->ambience();
-        view.sky = {sky->cloudDrift(), sky->clouds != Sky::Clouds::None, sky->hill_height};
+        view.sky = {sky->cloudDrift(), sky->clouds != Sky::Clouds::None, sky->hill_height,
+                    sky->open_sea};
         // The sky fills in what stays clear.
         view.background = Color{0, 0, 0, 0};
     }

@@ -166,9 +166,11 @@ float Landform::hillsAt(Vec2 point, const Bearing& bearing, const Region& region
     // Mostly below the line: an embankment has a view, and a cutting has none.
     const float rolling =
         (3 + region.relief / 8) * (fractalNoise(point / 120.0f, 2, seed + 1) - 0.3f);
-    const float valley_side = glm::smoothstep(0.0f, 200.0f, bearing.outside);
+    const bool is_alpine = plan.route.landscape == Landscape::mountain;
+    const float valley_side =
+        glm::smoothstep(is_alpine ? -12.0f : 0.0f, is_alpine ? 175.0f : 200.0f, bearing.outside);
     float shape = 0.6f + 1.1f * fractalNoise(point / 210.0f, 3, seed + 2);
-    if (plan.route.landscape == Landscape::mountain) {
+    if (is_alpine) {
         const float ridges = 1 - 2 * std::abs(fractalNoise(point / 170.0f, 3, seed + 3));
         shape = std::max(0.8f * shape + 0.45f * ridges, 0.0f);
     }
@@ -198,16 +200,22 @@ float Landform::withEarthworks(float height, const Bearing& bearing) const {
     const float beside = std::max(bearing.outside, 0.0f);
     // Slopes steepen with distance, so that the line does not plane off a far hillside.
     const float run = beside * (1 + beside / 90);
+    // Outside the lowlands a cutting is blasted through rock, steep and uneven.
+    const float crags =
+        plan.route.landscape == Landscape::lowland
+            ? 0
+            : 0.25f + 0.3f * smoothNoise(Vec2(bearing.chainage, bearing.offset) / 7.0f, seed);
+    const float cutting = kCuttingSlope + crags;
     float lowest = formation - kEmbankmentSlope * run;
-    float highest = formation + kCuttingSlope * run;
+    float highest = formation + cutting * run;
     if (const Span* span = corridor.strips()[bearing.strip].spanAt(bearing.chainage)) {
         const float into =
             std::min(bearing.chainage - span->stretch.from, span->stretch.to - bearing.chainage);
         if (span->isTunnel()) {
             const float cover = bearing.rail_height + kPortalHeight;
             lowest = cover - kEmbankmentSlope * std::max(run - 4, 0.0f);
-            highest = std::max(cover + kCuttingSlope * into,
-                               formation + kCuttingSlope * std::hypot(run, into));
+            highest =
+                std::max(cover + kCuttingSlope * into, formation + cutting * std::hypot(run, into));
         } else {
             lowest = formation - kEmbankmentSlope * std::hypot(run, 1.6f * into);
             highest -= std::min(into, 1.0f);

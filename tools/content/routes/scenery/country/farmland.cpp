@@ -14,7 +14,7 @@ constexpr float kFarHedges = 200;
 constexpr float kFieldDetail = 75;
 
 constexpr Color kHedge = Color::hex(0x4A7F38);
-constexpr Color kFieldWall = Color::hex(0x9A978C);
+constexpr Color kFieldWall = Color::hex(0xBDB8A8);
 constexpr Color kFenceWood = Color::hex(0xB09A78);
 
 bool isFarmed(Cover cover) {

@@ -46,6 +46,15 @@ LandUse::LandUse(const Site& site) : site(site) {
         covers[{parcel.cell.x, parcel.cell.y}] = chooseCover(parcel);
 }
 
+bool LandUse::isBare(const Terrain::Point& ground) const {
+    const Landscape landscape = site.plan.route.landscape;
+    const float chance = smoothNoise(fromAbove(ground.position) / 24.0f, site.seed + 22);
+    const float steepest_grass = landscape == Landscape::lowland ? 0.62f : 0.78f;
+    const bool above_trees =
+        landscape == Landscape::mountain && ground.land.altitude + 14 * chance > kTreeLine;
+    return above_trees || ground.normal.y + 0.1f * chance < steepest_grass;
+}
+
 bool LandUse::isWooded(Vec2 place, float woods) const {
     // The noise seldom leaves this range, so `woods` is about the share of places above the mark.
     return fractalNoise(place / 120.0f, 2, site.seed + 20) > lerp(0.52f, -0.52f, woods);
@@ -76,14 +85,14 @@ Cover LandUse::coverAt(const Terrain::Point& ground) const {
     const Vec2 place = fromAbove(ground.position);
     const LandSample& land = ground.land;
     const Span* span = site.corridor.strips()[land.bearing.strip].spanAt(land.bearing.chainage);
+    if (isBare(ground)) return rock;
     if (land.bearing.outside < kVergeWidth && span == nullptr) return verge;
     for (const Town& town : all_towns) {
         const float density = town.densityAt(place);
         if (density > 0)
             return town.settlement == Settlement::city && density > kCityDensity ? city : gardens;
     }
-    if (site.plan.route.landscape == Landscape::mountain && land.altitude < kTreeLine &&
-        isWooded(place, land.woods))
+    if (site.plan.route.landscape == Landscape::mountain && isWooded(place, land.woods))
         return wood;
     return coverOf(site.parcels.around(place));
 }

@@ -6,7 +6,19 @@
 
 namespace velmora {
 
-enum class Cover { meadow, pasture, wheat, rapeseed, ploughed, greens, wood, gardens, city, verge };
+enum class Cover {
+    meadow,
+    pasture,
+    wheat,
+    rapeseed,
+    ploughed,
+    greens,
+    wood,
+    gardens,
+    city,
+    verge,
+    rock
+};
 
 /// A settlement: an oval around a station, or a hamlet beside the line.
 struct Town {
@@ -30,6 +42,7 @@ public:
     Cover coverAt(const Terrain::Point& ground) const;
 
 private:
+    bool isBare(const Terrain::Point& ground) const;
     bool isWooded(Vec2 place, float woods) const;
     Cover chooseCover(const Parcel& parcel) const;
 

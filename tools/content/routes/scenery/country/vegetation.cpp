@@ -20,7 +20,7 @@ using enum Prop;
 const std::array<std::vector<Prop>, 3> kSpecies{{
     {spruce, oak, oak, oak, oak, poplar},
     {pine, pine, oak, oak},
-    {spruce, spruce, spruce, spruce, pine},
+    {spruce, spruce, spruce, spruce, spruce, poplar},
 }};
 constexpr std::array kLeafTints{Color{1, 1, 1}, Color{0.86f, 0.92f, 0.86f}, Color{1, 0.96f, 0.72f},
                                 Color{0.78f, 0.88f, 0.9f}, Color{0.94f, 1, 0.84f}};
@@ -31,7 +31,8 @@ float treeShareOf(Cover cover) {
         case Cover::wood: return 1;
         case Cover::gardens: return 0.15f;
         case Cover::city: return 0.08f;
-        case Cover::meadow: return 0.012f;
+        case Cover::rock: return 0.02f;
+        case Cover::meadow: return 0.022f;
         case Cover::pasture: return 0.005f;
         default: return 0;
     }
@@ -113,7 +114,10 @@ private:
 
     void put(Prop prop, const Terrain::Point& ground, float size, int detail) {
         const Color tint = prop == rock || prop == flowers ? Color{} : dice.pick(kLeafTints);
-        site.scenery.plant(prop, {ground.position, dice.between(0, 360),
+        // On a slope it is set in, so that its lower side meets the ground.
+        const float sunk =
+            prop == rock || prop == bush ? size * glm::length(fromAbove(ground.normal)) * 0.6f : 0;
+        site.scenery.plant(prop, {ground.position - kUp * sunk, dice.between(0, 360),
                                   size * dice.between(0.75f, 1.2f), tint, detail});
     }
 

@@ -14,8 +14,10 @@ constexpr Color kSteel = Color::hex(0xB9C0C6);
 constexpr Color kLampGlass = Color::hex(0xF4F0DC, 0);
 
 constexpr float kStairHalfWidth = 0.55f;
+constexpr float kHandrailHeight = 0.45f;
 
-void addFlight(MeshBuilder& mesh, Color tread, Color riser) {
+void addSteps(MeshBuilder& mesh) {
+    constexpr Color kTread = Color::hex(0x8A9198);
     constexpr int kSteps = 24;
     Outline profile;
     for (int step = 0; step < kSteps; ++step) {
@@ -29,29 +31,23 @@ void addFlight(MeshBuilder& mesh, Color tread, Color riser) {
     mesh.sweep(profile, frames,
                {.paint =
                     [&](int, int side) {
-                        return side % 2 != 0 ? riser : shaded(tread, side % 4 == 0 ? 1 : 0.8f);
+                        return side % 2 != 0 ? kIron : shaded(kTread, side % 4 == 0 ? 1 : 0.8f);
                     },
                 .closed = false});
 }
 
-/// The sloping sides and underside of a flight.
-void addStringers(MeshBuilder& mesh, Color color, float height) {
+/// The sloping sides and underside of an escalator.
+void addCasing(MeshBuilder& mesh) {
     const auto sideways = mesh.at(placed(Vec3(0), -90));
     const auto slab = [](float low, float high) {
         return Outline{
             {0, kStairRise + low}, {kStairRun, low}, {kStairRun, high}, {0, kStairRise + high}};
     };
     mesh.prism(slab(-0.3f, -0.02f), -kStairHalfWidth, kStairHalfWidth,
-               {.color = shaded(color, 0.8f)});
+               {.color = shaded(kSteel, 0.8f)});
     for (const float side : {-1.0f, 1.0f})
-        mesh.prism(slab(-0.32f, height), side * kStairHalfWidth, side * (kStairHalfWidth + 0.07f),
-                   {.color = color});
-}
-
-void addHandrails(MeshBuilder& mesh, float height, Color color) {
-    for (const float x : {-kStairHalfWidth - 0.035f, kStairHalfWidth + 0.035f}) {
-        mesh.beam({x, kStairRise + height, 0}, {x, height, kStairRun}, {0.08f, 0.04f}, color);
-    }
+        mesh.prism(slab(-0.32f, kHandrailHeight), side * kStairHalfWidth,
+                   side * (kStairHalfWidth + 0.07f), {.color = kSteel});
 }
 
 }  // namespace
@@ -166,19 +162,14 @@ Parts ticketKiosk(Lettering& lettering, Color paint) {
     return parts;
 }
 
-Parts stairs(Color paint) {
-    Parts parts;
-    addFlight(parts[Layer::trim], Color::hex(0xB9B5AA), Color::hex(0x8A867E));
-    addStringers(parts[Layer::solid], paint, 0.42f);
-    addHandrails(parts[Layer::trim], 0.45f, kWhite);
-    return parts;
-}
-
 Parts escalator() {
     Parts parts;
-    addFlight(parts[Layer::trim], Color::hex(0x8A9198), Color::hex(0x4A5056));
-    addStringers(parts[Layer::solid], kSteel, 0.45f);
-    addHandrails(parts[Layer::trim], 0.47f, Color::hex(0x1C1E22));
+    addSteps(parts[Layer::trim]);
+    addCasing(parts[Layer::solid]);
+    for (const float x : {-kStairHalfWidth - 0.035f, kStairHalfWidth + 0.035f}) {
+        parts[Layer::trim].beam({x, kStairRise + kHandrailHeight, 0},
+                                {x, kHandrailHeight, kStairRun}, {0.09f, 0.05f}, kNavy);
+    }
     return parts;
 }
 

@@ -9,7 +9,7 @@
 // z along the track.
 namespace velmora {
 
-/// The run of the stairs from the footbridge down to a platform, and how far they climb.
+/// The run of an escalator from the footbridge down to a platform, and how far it climbs.
 inline constexpr float kStairRun = 7;
 inline constexpr float kStairRise = 3.6f;
 
@@ -25,8 +25,8 @@ Parts planter();
 Parts canopy(float length, Color paint);
 /// Its window looks towards -z.
 Parts ticketKiosk(Lettering& lettering, Color paint);
-/// They come down towards +z, from the top at z = 0.
-Parts stairs(Color paint);
+/// It comes down towards +z, from the top at z = 0.
+
 Parts escalator();
 /// Facing -z, around its own middle.
 Parts clockFace(float radius);

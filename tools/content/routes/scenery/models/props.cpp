@@ -32,7 +32,7 @@ MeshBuilder bale() {
 MeshBuilder animal(float height, Color coat, Color face) {
     MeshBuilder mesh;
     const auto size = mesh.at(placed(Vec3(0), kNoRotation, Vec3(height)));
-    mesh.cylinder({0, 0.68f, -0.65f}, {0, 0.68f, 0.6f}, 0.36f, 6, coat);
+    mesh.ellipsoid({0, 0.68f, 0}, {0.4f, 0.42f, 0.85f}, 6, {.color = coat, .smooth_below = 90});
     mesh.cone({0, 0.75f, 0.55f}, {0, 0.2f, 1}, 0.22f, 0.13f, 4, {.color = face});
     for (const float x : {-0.18f, 0.18f}) {
         for (const float z : {-0.5f, 0.42f}) addRod(mesh, {x, -0.1f, z}, {x, 0.5f, z}, 0.08f, face);

@@ -98,7 +98,7 @@ private:
         const auto put = [&](const Parts& piece, float z, float heading = 0) {
             half.append(piece, placed({0, 0, z}, heading));
         };
-        put(end > 0 ? escalator() : stairs(paint), kFootbridgeHalfWidth);
+        put(escalator(), kFootbridgeHalfWidth);
         put(canopy(canopy_end - kCanopyStart, paint), kCanopyStart);
         put(ticketKiosk(site.lettering, paint), kKiosk + 2, 180);
         for (float z = kPlatformEnd - 2; z > canopy_end + 2; z -= 11) put(platformLamp(), z);

@@ -16,7 +16,7 @@ constexpr float kBoreHeight = 4.5f;
 
 constexpr Color kConcrete = Color::hex(0xB9B5AA);
 constexpr Color kAsphalt = Color::hex(0x5B5E63);
-constexpr std::array kStones{Color::hex(0xC68B6E), Color::hex(0xC9BCA0), Color::hex(0x9C9890)};
+constexpr std::array kStones{Color::hex(0xC68B6E), Color::hex(0xE0D2B2), Color::hex(0xBAB4A8)};
 constexpr std::array kPaints{Color::hex(0x3F7A6C), Color::hex(0xB5472F), Color::hex(0x3E6A9C)};
 
 /// Half an ellipse from its right foot over to its left one.

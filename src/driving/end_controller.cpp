@@ -13,7 +13,9 @@
 #include "network/track/track_change_tech_controller.h"
 #include "network/track/track_manager.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/settings.h"
+#include "progression/debriefing/trip_payout.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
 
@@ -71,6 +73,8 @@ Routine EndController::EndGameRoutine(TripResult result) {
         MainController::dynamicLoad->Initialize();
         MainController::dynamicLoad->OpenScene(kMenuScene);
     } else {
+        // The debriefing pays; should the window close before it opens, the pay is still due.
+        application::quitting().add(this, payOutTrip);
         Game::hub().messageSystem->showLastMessage(static_cast<MessageId>(result));
         co_await nextFrame();
         co_await seconds(1);

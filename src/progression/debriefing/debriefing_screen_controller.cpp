@@ -21,7 +21,7 @@ constexpr float kSlideSpeed = 3000;
 
 }  // namespace
 
-void DebriefController::Start() {
+void DebriefController::Awake() {
     dbControl = findObject("Debriefing")->component<DebriefingScreenController>();
     FeatureManager::reportingErrors([] { dbControl->Initialize(); });
 }

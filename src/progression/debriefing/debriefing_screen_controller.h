@@ -57,7 +57,7 @@ public:
     static inline Ref<DebriefingScreenController> dbControl;
 
 private:
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace velmora

@@ -36,10 +36,9 @@ constexpr float kLatestStart = 23.75f;
 constexpr float kQuarterHour = 0.25f;
 
 Node lockBadge(Node card, float size) {
-    return icon(card, "lock", size)
-        .color(kRed)
-        .named("Locked")
-        .pin(Align::End, Align::Start, size / 2.5f);
+    const Node lock = icon(card, "lock", size).color(kRed).named("Locked");
+    lock.get<Image>().color_on_dark = kYellow;
+    return lock.pin(Align::End, Align::Start, size / 2.5f);
 }
 
 void addWeathers(Node step, DriveConditionController& controller) {

@@ -33,9 +33,7 @@ void StockStep::showCards(int saved_index) {
             if (package && lists(*package)) addCard(*package);
         }
     }
-    if (cards.empty()) return;
-    choose(std::min(saved_index, static_cast<int>(cards.size()) - 1));
-    gridContent->reveal(chosenCard().train->object());
+    if (!cards.empty()) choose(std::min(saved_index, static_cast<int>(cards.size()) - 1));
 }
 
 void StockStep::addCard(AssetBundleClass& package) {
@@ -66,6 +64,7 @@ void StockStep::choose(int index) {
         .summaryOf(shell().step())
         .show(*MainController::permitController->GetPermit(package.PermitId), access);
     onChosen(index);
+    gridContent->reveal(chosenCard().train->object());
 }
 
 }  // namespace velmora

@@ -61,13 +61,14 @@ bool isFigure(char character) {
     return character >= '0' && character <= '9';
 }
 
-/// The feature also widens dashes and brackets, so it is switched on for the figures alone.
+/// The feature also widens dashes and brackets, so it is switched on for numbers alone. A figure
+/// in a name such as "E1" is none.
 std::vector<hb_feature_t> tabularFiguresOf(std::string_view text) {
     std::vector<hb_feature_t> features;
     for (unsigned index = 0; index < text.size(); ++index) {
-        if (isFigure(text[index])) {
+        const bool in_name = index > 0 && text[index - 1] >= 'A' && text[index - 1] <= 'Z';
+        if (isFigure(text[index]) && !in_name)
             features.push_back({kTabularFigures, 1, index, index + 1});
-        }
     }
     return features;
 }

@@ -50,7 +50,8 @@ void makeVehicle(TemplateNode& vehicle, TemplateNode& shell, CoachModel kind,
         .add("CompartmentData")
         .add("ExteriorData", {{"DataExterior", shell.reference()}})
         .add("WheelData");
-    addViewpoints(vehicle.addChild("exteriorAngles"), CameraCategory::Exterior, exteriorViews(gear));
+    addViewpoints(vehicle.addChild("exteriorAngles"), CameraCategory::Exterior,
+                  exteriorViews(gear));
 }
 
 void addWheelSets(TemplateNode& shell, const RunningGear& gear, ModelShelf& shelf) {

@@ -33,7 +33,10 @@ void addSilhouettes(std::vector<Mark>& marks, const Stencil& window, Dice& dice)
     const float z = middle + way * (reach - 0.13f);
     marks.push_back({Mark::Kind::Trim,
                      {View::Sides,
-                      {{z - 0.08f, kSill}, {z + 0.08f, kSill}, {z + 0.05f, kSill + 0.08f}, {z - 0.04f, kSill + 0.08f}}},
+                      {{z - 0.08f, kSill},
+                       {z + 0.08f, kSill},
+                       {z + 0.05f, kSill + 0.08f},
+                       {z - 0.04f, kSill + 0.08f}}},
                      kShadow});
     marks.push_back({Mark::Kind::Trim,
                      {View::Sides, ellipseOutline({z, kSill + 0.125f}, {0.05f, 0.058f}, 7)},
@@ -45,7 +48,8 @@ std::vector<Mark> marksOf(const Coach& coach, Detail detail) {
     std::ranges::copy(readMarks(coach.car), std::back_inserter(marks));
     Dice dice(coach.car.get<std::string>("name"));
     for (const Stencil& window : coach.windows()) {
-        marks.push_back({Mark::Kind::Window, window, coach.set["windows"].get<Color>("frame"), true});
+        marks.push_back(
+            {Mark::Kind::Window, window, coach.set["windows"].get<Color>("frame"), true});
         const bool in_saloon = std::abs(window.most().x) < Coach::kSaloonEnd;
         if (detail == Detail::Near && in_saloon) addSilhouettes(marks, window, dice);
     }
@@ -103,7 +107,8 @@ std::vector<Stencil> Coach::windows() const {
         // A generator car has only the guard's window.
         if (kind == CoachModel::Generator && bay > 0) return all;
         const float z = bayMiddle(bay);
-        all.push_back(Stencil::box(View::Sides, {z - reach, kSill}, {z + reach, kWindowHead}, radius));
+        all.push_back(
+            Stencil::box(View::Sides, {z - reach, kSill}, {z + reach, kWindowHead}, radius));
     }
     for (const float end : kBothWays) {
         all.push_back(Stencil::box(View::Sides, {end * 4.42f, kSill + 0.15f},
@@ -136,14 +141,16 @@ MeshBuilder Coach::doorLeaf() const {
     // A leaf is cut from a short length of the side, whose panels it then covers whole.
     unpainted.from_z = -kDoorHalfWidth - 0.008f;
     unpainted.to_z = kDoorHalfWidth + 0.008f;
-    MeshBuilder leaf =
-        traced(unpainted.mesh(Detail::Far), doorway(0, View::Left).grown(0.01f), door_color, kProud);
+    MeshBuilder leaf = traced(unpainted.mesh(Detail::Far), doorway(0, View::Left).grown(0.01f),
+                              door_color, kProud);
     MeshBuilder inner_face = leaf;
     inner_face.turnInsideOut();
-    leaf.append(paintMarks(leaf, {{Mark::Kind::Window, doorWindow(0, View::Left)}}, Detail::Middle));
+    leaf.append(
+        paintMarks(leaf, {{Mark::Kind::Window, doorWindow(0, View::Left)}}, Detail::Middle));
     if (doors == Doors::Hinged) {
         leaf.append(inner_face);
-        leaf.box({hull.halfWidth(kSill) + kProud, kSill - 0.08f, 0.15f}, {0.03f, 0.018f, 0.07f}, kWarning);
+        leaf.box({hull.halfWidth(kSill) + kProud, kSill - 0.08f, 0.15f}, {0.03f, 0.018f, 0.07f},
+                 kWarning);
     }
     return leaf;
 }

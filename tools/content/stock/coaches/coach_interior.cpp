@@ -77,17 +77,20 @@ private:
         std::vector<Mark> doors;
         for (const float end : kBothWays) {
             const View view = end > 0 ? View::Back : View::Front;
-            doors.push_back({Mark::Kind::Hatch, Coach::doorway(end * Coach::kDoorAt), coach.door_color});
+            doors.push_back(
+                {Mark::Kind::Hatch, Coach::doorway(end * Coach::kDoorAt), coach.door_color});
             doors.push_back({Mark::Kind::Hatch, Coach::doorway(0, view), trim});
             doors.push_back({Mark::Kind::Glass, Coach::doorWindow(0, view)});
             openings.push_back(Coach::doorWindow(end * Coach::kDoorAt));
         }
         mesh = roomWithin(hull, doors, openings, kIron);
         mesh.box({0, kFloor, 0}, {2 * kWall, 0.004f, 2 * Coach::kBodyEnd}, carpet);
-        mesh.box({0, kFloor, 0}, {1.6f * kAisle, 0.01f, 2 * Coach::kSaloonEnd}, shaded(cloth, 0.7f));
+        mesh.box({0, kFloor, 0}, {1.6f * kAisle, 0.01f, 2 * Coach::kSaloonEnd},
+                 shaded(cloth, 0.7f));
         for (int bay = -1; bay <= Coach::kBays; ++bay) {
             mesh.box({0, top, Coach::bayMiddle(bay)}, {0.26f, 0.04f, 0.74f}, kSteel);
-            mesh.box({0, top, Coach::bayMiddle(bay)}, {0.2f, 0.05f, 0.68f}, kLamplight.withAlpha(0));
+            mesh.box({0, top, Coach::bayMiddle(bay)}, {0.2f, 0.05f, 0.68f},
+                     kLamplight.withAlpha(0));
         }
     }
 
@@ -102,7 +105,8 @@ private:
             const Vec3 knee = seated ? Vec3(x, hips + 0.03f, -0.2f) : Vec3(x, 0.22f, 0);
             addRail(mesh, {{x, hips + 0.03f, 0}, knee, {x, 0, knee.z}}, 0.04f, kUnderframe);
             const Vec3 hand{side * 0.06f, hips + 0.09f, -0.14f};
-            addRail(mesh, {{side * 0.085f, hips + 0.26f, 0}, {side * 0.11f, hips + 0.13f, -0.02f}, hand},
+            addRail(mesh,
+                    {{side * 0.085f, hips + 0.26f, 0}, {side * 0.11f, hips + 0.13f, -0.02f}, hand},
                     0.026f, coat);
             mesh.box(hand, Vec3(0.035f), skin);
         }
@@ -131,7 +135,10 @@ private:
         }
     }
 
-    void addCup(Vec3 foot, Color color) { mesh.cone(foot, foot + kUp * 0.045f, 0.014f, 0.02f, 8, {.color = color, .smooth_below = 60}); }
+    void addCup(Vec3 foot, Color color) {
+        mesh.cone(foot, foot + kUp * 0.045f, 0.014f, 0.02f, 8,
+                  {.color = color, .smooth_below = 60});
+    }
 
     void addTableAndRack() {
         constexpr float kRack = 1.0f;
@@ -157,7 +164,8 @@ private:
             const Vec3 plate{0.45f, kTableTop, end * 0.1f};
             mesh.cylinder(plate, plate + kUp * 0.005f, 0.058f, 12, shaded(cloth, 1.3f));
             mesh.cylinder(plate, plate + kUp * 0.007f, 0.046f, 12, kWhite);
-            mesh.cone(plate, plate + kUp * 0.025f, 0.034f, 0.012f, 6, {.color = Color::hex(0xC98A3C)});
+            mesh.cone(plate, plate + kUp * 0.025f, 0.034f, 0.012f, 6,
+                      {.color = Color::hex(0xC98A3C)});
             mesh.box(plate + kRight * 0.075f, {0.008f, 0.004f, 0.09f}, kSteel);
             addCup({0.34f, kTableTop, end * 0.05f}, Color::hex(0x8E2436));
         }
@@ -202,8 +210,10 @@ private:
         mesh.block({0.3f, 0, from}, {kWall, 0.42f, from + 0.2f}, trim);
         mesh.block({0.29f, 0.42f, from}, {kWall, 0.44f, from + 0.21f}, kWhite);
         mesh.ellipsoid({0.5f, 0.44f, from + 0.115f}, {0.11f, 0.004f, 0.07f}, 12, {.color = kSteel});
-        addRail(mesh, {{0.5f, 0.44f, from + 0.03f}, {0.5f, 0.51f, from + 0.04f}, {0.5f, 0.5f, from + 0.1f}},
-                0.008f, kIron);
+        addRail(
+            mesh,
+            {{0.5f, 0.44f, from + 0.03f}, {0.5f, 0.51f, from + 0.04f}, {0.5f, 0.5f, from + 0.1f}},
+            0.008f, kIron);
         addCup({0.36f, 0.44f, from + 0.06f}, kClothes[1]);
         mesh.box({0.48f, 0.79f, from}, {0.33f, 0.33f, 0.016f}, kIron);
         mesh.box({0.48f, 0.79f, from}, {0.3f, 0.3f, 0.02f}, Color::hex(0xCFE4F2));
@@ -234,10 +244,15 @@ private:
         for (const float side : kBothWays) {
             for (const float edge : kBothWays) {
                 const float z = Coach::kDoorAt + edge * (Coach::kDoorHalfWidth + 0.04f);
-                addRail(mesh, {{side * kWall, 0.3f, z}, {side * 0.65f, 0.34f, z}, {side * 0.65f, 0.86f, z}, {side * kWall, 0.9f, z}},
+                addRail(mesh,
+                        {{side * kWall, 0.3f, z},
+                         {side * 0.65f, 0.34f, z},
+                         {side * 0.65f, 0.86f, z},
+                         {side * kWall, 0.9f, z}},
                         0.01f, kWarning);
             }
-            mesh.box({side * kWall, 0.62f, Coach::kDoorAt + 0.175f}, {0.04f, 0.04f, 0.04f}, kClothes[3]);
+            mesh.box({side * kWall, 0.62f, Coach::kDoorAt + 0.175f}, {0.04f, 0.04f, 0.04f},
+                     kClothes[3]);
         }
     }
 
@@ -276,13 +291,16 @@ std::vector<Viewpoint> passengerViews(const Coach& coach) {
     const float seat = Coach::bayMiddle(kViewBay) + kSeatBack - 0.13f;
     if (coach.kind == CoachModel::Restaurant) {
         return {view(Resto1, {-0.36f, kSeatedEyes + 0.02f, seat}, {-0.5f, -0.2f, -1}),
-                view(Resto2, {0, kStandingEyes, Coach::bayMiddle(Coach::kFirstBarBay) - 0.4f}, {0.1f, -0.2f, -1}),
+                view(Resto2, {0, kStandingEyes, Coach::bayMiddle(Coach::kFirstBarBay) - 0.4f},
+                     {0.1f, -0.2f, -1}),
                 view(Resto3, {-0.3f, kStandingEyes, Coach::kSaloonEnd - 0.7f}, {0.5f, -0.15f, -1})};
     }
     return {view(Seated, {-0.42f, kSeatedEyes + 0.04f, seat}, {-0.75f, -0.03f, -1}),
             view(Standing, {0, kStandingEyes, Coach::bayMiddle(Coach::kBays - 2)}, {0, -0.1f, -1}),
-            view(DoorPassage, {0.05f, kStandingEyes - 0.05f, Coach::kDoorAt + 0.2f}, {-1, -0.12f, -0.55f}),
-            view(Washroom, {0.26f, kStandingEyes - 0.05f, Coach::kVestibuleStart - 0.14f}, {0.65f, -0.25f, -1})};
+            view(DoorPassage, {0.05f, kStandingEyes - 0.05f, Coach::kDoorAt + 0.2f},
+                 {-1, -0.12f, -0.55f}),
+            view(Washroom, {0.26f, kStandingEyes - 0.05f, Coach::kVestibuleStart - 0.14f},
+                 {0.65f, -0.25f, -1})};
 }
 
 }  // namespace velmora

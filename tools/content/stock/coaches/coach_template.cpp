@@ -22,10 +22,16 @@ struct Doorway {
     float side;
     float end;
 
-    Vec3 sill(float along) const { return {side * kHalfWidth, kFloor, end * Coach::kDoorAt + along}; }
+    Vec3 sill(float along) const {
+        return {side * kHalfWidth, kFloor, end * Coach::kDoorAt + along};
+    }
     Mat4 mirror() const { return placed({}, kNoRotation, {side, 1, 1}); }
-    DoorType::Side doorSide() const { return side > 0 ? DoorType::Side::left : DoorType::Side::right; }
-    std::string nameOf(const std::string& part) const { return part + (side > 0 ? "_left" : "_right"); }
+    DoorType::Side doorSide() const {
+        return side > 0 ? DoorType::Side::left : DoorType::Side::right;
+    }
+    std::string nameOf(const std::string& part) const {
+        return part + (side > 0 ? "_left" : "_right");
+    }
 };
 
 void addLeaf(TemplateNode& shell, const Coach& coach, Doorway way, ModelShelf& shelf) {
@@ -61,14 +67,16 @@ void addStep(TemplateNode& shell, Doorway way, ModelShelf& shelf) {
     TemplateNode& step = shell.addChild("step").place(way.sill(Coach::kDoorHalfWidth) -
                                                       Vec3(way.side * 0.06f, 0.06f, 0));
     shelf.show(step, way.nameOf("step"), mesh, ModelShelf::matt(), kSmallPartsUntil)
-        .add("DoorType", {{"doorSide", way.doorSide()}, {"doorCategory", DoorType::Category::step}});
+        .add("DoorType",
+             {{"doorSide", way.doorSide()}, {"doorCategory", DoorType::Category::step}});
 }
 
 void addCar(TemplateNode& set, const Coach& coach, ModelShelf& shelf) {
     const auto name = coach.car.get<std::string>("name");
     TemplateNode& car = set.addChild(name);
     TemplateNode& shell = car.addChild("exterior");
-    shelf.showByDistance(shell, name, std::bind_front(&Coach::body, &coach), ModelShelf::paintwork());
+    shelf.showByDistance(shell, name, std::bind_front(&Coach::body, &coach),
+                         ModelShelf::paintwork());
     addWheelSets(shell, coach.gear, shelf);
     for (const Doorway way : {Doorway{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
         addLeaf(shell, coach, way, shelf);
@@ -78,8 +86,8 @@ void addCar(TemplateNode& set, const Coach& coach, ModelShelf& shelf) {
     if (coach.kind == CoachModel::Generator) return;
 
     TemplateNode& interior = car.addChild("interior").deactivate();
-    shelf.show(interior, name + "_interior", coachInterior(coach), {{"unlit", true}, {"daylight", 0.9f}},
-               Coach::kLength / 2);
+    shelf.show(interior, name + "_interior", coachInterior(coach),
+               {{"unlit", true}, {"daylight", 0.9f}}, Coach::kLength / 2);
     addViewpoints(interior.addChild("passengerAngles"), CameraCategory::Passenger,
                   passengerViews(coach));
     car.add("InteriorData", {{"interior", interior.reference()}});

@@ -8,10 +8,8 @@ namespace {
 
 using namespace stock;
 
-constexpr RunningGear kGear{.length = 7.6f,
-                            .bogie_at = 2.55f,
-                            .axle_spacing = 0.92f,
-                            .color = Color::hex(0x4A403A)};
+constexpr RunningGear kGear{
+    .length = 7.6f, .bogie_at = 2.55f, .axle_spacing = 0.92f, .color = Color::hex(0x4A403A)};
 constexpr float kEnd = kGear.length / 2 - kBufferReach;
 constexpr float kDeck = 0.64f;
 constexpr float kHopperFloor = 0.86f;
@@ -22,7 +20,8 @@ using Quarter = void (*)(MeshBuilder&, Color, Detail);
 
 /// A plate on the left side, at `x`.
 void addPlate(MeshBuilder& mesh, float x, Vec2 low, Vec2 high, Color color) {
-    mesh.quad({x, low.y, low.x}, {x, high.y, low.x}, {x, high.y, high.x}, {x, low.y, high.x}, color);
+    mesh.quad({x, low.y, low.x}, {x, high.y, low.x}, {x, high.y, high.x}, {x, low.y, high.x},
+              color);
 }
 
 void addPosts(MeshBuilder& mesh, int count, float from_y, float to_y, Color color) {
@@ -39,7 +38,9 @@ void addWalls(MeshBuilder& mesh, float from_y, float to_y, Color color, Detail d
         return std::vector<Vec3>{
             {kSide + out, y, 0}, {kSide + out, y, kEnd + out}, {0, y, kEnd + out}};
     };
-    const auto paint = [&](int ring, int) { return shaded(color, ring == 0 ? 1 : ring == 4 ? 0.55f : 1.15f); };
+    const auto paint = [&](int ring, int) {
+        return shaded(color, ring == 0 ? 1 : ring == 4 ? 0.55f : 1.15f);
+    };
     mesh.loft({corner(from_y, 0), corner(to_y - 0.06f, 0), corner(to_y - 0.06f, 0.04f),
                corner(to_y, 0.04f), corner(to_y, -0.04f), corner(from_y, -0.04f)},
               {.paint = paint, .closed = false});
@@ -62,7 +63,8 @@ void addPlanks(MeshBuilder& mesh, Detail detail) {
 
 void flatWagon(MeshBuilder& mesh, Color color, Detail detail) {
     addPlanks(mesh, detail);
-    mesh.polygon({{kSide, 0.5f, 0}, {kSide, 0.3f, 0}, {kSide, 0.3f, 1}, {kSide, 0.5f, 1.7f}}, kRight, color);
+    mesh.polygon({{kSide, 0.5f, 0}, {kSide, 0.3f, 0}, {kSide, 0.3f, 1}, {kSide, 0.5f, 1.7f}},
+                 kRight, color);
     if (detail == Detail::Far) return;
     addPosts(mesh, 4, 0.5f, kDeck + 0.1f, kWarning);
     mesh.block({0, kDeck, kEnd - 0.04f}, {kSide, kDeck + 0.18f, kEnd}, color);
@@ -73,7 +75,8 @@ void stakeWagon(MeshBuilder& mesh, Color color, Detail detail) {
     mesh.block({0, kDeck, kEnd - 0.07f}, {kSide, 1.75f, kEnd}, color);
     addPosts(mesh, detail == Detail::Far ? 2 : 5, 0.5f, 1.75f, shaded(color, 1.15f));
     if (detail != Detail::Near) return;
-    addRail(mesh, {{0.55f, 0.5f, 1.7f}, {0.55f, 0.24f, 0.7f}, {0.55f, 0.24f, 0}}, 0.02f, kUnderframe);
+    addRail(mesh, {{0.55f, 0.5f, 1.7f}, {0.55f, 0.24f, 0.7f}, {0.55f, 0.24f, 0}}, 0.02f,
+            kUnderframe);
     for (const float y : {1.0f, 1.35f, 1.7f}) {
         mesh.block({0, y - 0.03f, kEnd}, {kSide, y + 0.03f, kEnd + 0.03f}, shaded(color, 0.75f));
     }
@@ -87,7 +90,10 @@ void hopperWagon(MeshBuilder& mesh, Color color, Detail detail) {
     addWalls(mesh, kHopperFloor, 1.66f, color, detail);
     mesh.block({0, kDeck, 0}, {kSide - 0.1f, kHopperFloor, kEnd - 0.1f}, kBlack);
     const auto ring = [](float y, float x, float reach) {
-        return std::vector<Vec3>{{0, y, 0.85f - reach}, {x, y, 0.85f - reach}, {x, y, 0.85f + reach}, {0, y, 0.85f + reach}};
+        return std::vector<Vec3>{{0, y, 0.85f - reach},
+                                 {x, y, 0.85f - reach},
+                                 {x, y, 0.85f + reach},
+                                 {0, y, 0.85f + reach}};
     };
     mesh.loft({ring(0.16f, 0.5f, 0.25f), ring(kHopperFloor, kHalfWidth + 0.04f, 0.8f)},
               {.color = shaded(color, 0.85f), .capped = detail == Detail::Near});
@@ -108,13 +114,18 @@ constexpr std::pair<std::string_view, Build> kBuilds[] = {{"flat", {flatWagon, k
 MeshBuilder wagonBody(const Build& build, Color color, Detail detail) {
     MeshBuilder mesh = kGear.frames(detail);
     mesh.block({-kSide, 0.49f, -kEnd}, {kSide, kDeck, kEnd}, shaded(color, 0.8f));
-    if (detail != Detail::Far) mesh.cylinder({0.2f, 0.37f, -0.5f}, {0.2f, 0.37f, 0.5f}, 0.12f, 6, kUnderframe);
+    if (detail != Detail::Far)
+        mesh.cylinder({0.2f, 0.37f, -0.5f}, {0.2f, 0.37f, 0.5f}, 0.12f, 6, kUnderframe);
     for (const float side : kBothWays) {
         for (const float end : kBothWays) {
             const auto mirror = mesh.at(placed({}, kNoRotation, {side, 1, end}));
             build.quarter(mesh, color, detail);
             if (detail != Detail::Near) continue;
-            addRail(mesh, {{kSide, 0.5f, kEnd - 0.25f}, {kSide, 0.3f, kEnd - 0.25f}, {kSide, 0.3f, kEnd - 0.05f}, {kSide, 0.5f, kEnd - 0.05f}},
+            addRail(mesh,
+                    {{kSide, 0.5f, kEnd - 0.25f},
+                     {kSide, 0.3f, kEnd - 0.25f},
+                     {kSide, 0.3f, kEnd - 0.05f},
+                     {kSide, 0.5f, kEnd - 0.05f}},
                     0.012f, kWarning);
         }
     }
@@ -127,11 +138,13 @@ void addWagonSet(TemplateNode& set, const Description& file, ModelShelf& shelf) 
     const Description entry = file["wagon"];
     entry.allowOnly({"build", "color"});
     const Build build = entry["build"].choice(kBuilds);
-    set.add("TrainConfigurationData", {{"percentage", std::array{100}}, {"typeTrain", TrainType::goods}});
+    set.add("TrainConfigurationData",
+            {{"percentage", std::array{100}}, {"typeTrain", TrainType::goods}});
 
     TemplateNode& wagon = set.addChild("wagon");
     TemplateNode& shell = wagon.addChild("exterior");
-    shelf.showByDistance(shell, "wagon", std::bind_front(wagonBody, build, entry.get<Color>("color")),
+    shelf.showByDistance(shell, "wagon",
+                         std::bind_front(wagonBody, build, entry.get<Color>("color")),
                          ModelShelf::matt());
     addWheelSets(shell, kGear, shelf);
     makeVehicle(wagon, shell, CoachModel::Freight, kGear, file.get<float>("weight"));

@@ -58,7 +58,9 @@ Hull roomOf(const CabStyle& style) {
     return {.from_z = kFrontWall,
             .to_z = kBackWall,
             .section = {{kCabFloor, kCabHalfWidth}, {0.3f, kCabHalfWidth}, {kCeiling, 0.5f}},
-            .front = {.profile = {{kSill - 0.03f, 0}, {0.3f, style.rake}, {kCeiling, style.rake + 0.12f}},
+            .front = {.profile = {{kSill - 0.03f, 0},
+                                  {0.3f, style.rake},
+                                  {kCeiling, style.rake + 0.12f}},
                       .depth = 0.2f,
                       .roundness = 0.45f},
             .bands = {{kDeskTop, shaded(style.wall, 0.7f)}, {kCeiling, style.wall}}};
@@ -70,7 +72,8 @@ std::vector<Stencil> windscreens(const CabStyle& style) {
                                        {{-0.64f, -0.4f}, {-0.35f, 0.35f}, {0.4f, 0.64f}}};
     std::vector<Stencil> panes;
     for (const Vec2 span : spans[style.panes - 1]) {
-        panes.push_back(Stencil::box(View::Front, {span.x, kSill}, {span.y, kWindowHead}, 0.05f, 3));
+        panes.push_back(
+            Stencil::box(View::Front, {span.x, kSill}, {span.y, kWindowHead}, 0.05f, 3));
     }
     return panes;
 }
@@ -78,12 +81,15 @@ std::vector<Stencil> windscreens(const CabStyle& style) {
 MeshBuilder walls(const CabStyle& style) {
     std::vector<Stencil> openings = windscreens(style);
     const float first = kFrontWall + 0.28f;
-    openings.push_back({View::Sides,
-                        {{first, kSill}, {0.14f, kSill}, {0.14f, 0.23f}, {first + style.rake, 0.23f}}});
+    openings.push_back(
+        {View::Sides,
+         {{first, kSill}, {0.14f, kSill}, {0.14f, 0.23f}, {first + style.rake, 0.23f}}});
     openings.push_back(Stencil::box(View::Sides, {0.32f, -0.1f}, {0.58f, 0.23f}, 0.04f));
     const std::vector<Mark> doors{
-        {Mark::Kind::Hatch, Stencil::box(View::Sides, {0.25f, kCabFloor}, {0.65f, 0.28f}), style.desk},
-        {Mark::Kind::Hatch, Stencil::box(View::Back, {-0.18f, kCabFloor}, {0.18f, 0.28f}), style.desk}};
+        {Mark::Kind::Hatch, Stencil::box(View::Sides, {0.25f, kCabFloor}, {0.65f, 0.28f}),
+         style.desk},
+        {Mark::Kind::Hatch, Stencil::box(View::Back, {-0.18f, kCabFloor}, {0.18f, 0.28f}),
+         style.desk}};
     return roomWithin(roomOf(style), doors, openings, kBlack);
 }
 
@@ -117,7 +123,8 @@ void addConsole(MeshBuilder& mesh, const CabStyle& style) {
         mesh.box({side * kLeverAside, kDeskTop, kLeverZ}, {0.016f, 0.014f, 0.11f}, kBlack);
     }
     // The emergency plunger and the radio.
-    mesh.cylinder({0.36f, kDeskTop, -0.46f}, {0.36f, kDeskTop + 0.012f, -0.46f}, 0.028f, 10, kWarning);
+    mesh.cylinder({0.36f, kDeskTop, -0.46f}, {0.36f, kDeskTop + 0.012f, -0.46f}, 0.028f, 10,
+                  kWarning);
     mesh.ellipsoid({0.36f, kDeskTop + 0.026f, -0.46f}, {0.022f, 0.012f, 0.022f}, 10,
                    {.color = kRed, .smooth_below = 60});
     mesh.box({0.47f, kDeskTop + 0.03f, -0.5f}, {0.13f, 0.06f, 0.08f}, kUnderframe);
@@ -128,16 +135,19 @@ MeshBuilder furnishing(const CabStyle& style) {
     MeshBuilder mesh;
     const float wide = kCabHalfWidth;
     mesh.block({-wide, kDeskTop - 0.04f, kFrontWall}, {wide, kDeskTop, kDeskEdge}, style.desk);
-    mesh.block({-wide, kDeskTop, kFrontWall}, {wide, kSill - 0.035f, -0.54f}, shaded(style.desk, 0.6f));
+    mesh.block({-wide, kDeskTop, kFrontWall}, {wide, kSill - 0.035f, -0.54f},
+               shaded(style.desk, 0.6f));
     mesh.block({-wide, kCabFloor, kFrontWall}, {wide, kDeskTop - 0.04f, -0.45f}, kUnderframe);
-    mesh.cylinder({-wide, kDeskTop - 0.018f, kDeskEdge}, {wide, kDeskTop - 0.018f, kDeskEdge}, 0.022f, 8, kBlack);
+    mesh.cylinder({-wide, kDeskTop - 0.018f, kDeskEdge}, {wide, kDeskTop - 0.018f, kDeskEdge},
+                  0.022f, 8, kBlack);
     // Rolled sun blinds, the lamp's shade, the train's papers and a fire extinguisher.
     const float blind_z = kFrontWall + style.rake + 0.11f;
     mesh.cylinder({-0.55f, 0.285f, blind_z}, {0.55f, 0.285f, blind_z}, 0.016f, 8, kIron);
     mesh.box({0, kCeiling, 0}, {0.24f, 0.03f, 0.12f}, kPaper);
     mesh.box({0.52f, kDeskTop, -0.35f}, {0.11f, 0.008f, 0.15f}, kTimber);
     mesh.box({0.52f, kDeskTop, -0.345f}, {0.095f, 0.011f, 0.125f}, kPaper);
-    mesh.cylinder({0.45f, -0.4f, kBackWall - 0.06f}, {0.45f, -0.15f, kBackWall - 0.06f}, 0.045f, 8, kRed);
+    mesh.cylinder({0.45f, -0.4f, kBackWall - 0.06f}, {0.45f, -0.15f, kBackWall - 0.06f}, 0.045f, 8,
+                  kRed);
     for (const float x : {std::min(style.driver_x, -0.12f), kSecondSeat}) {
         const auto place = mesh.at(placed({x, kCabFloor + 0.04f, 0.16f}));
         addSeat(mesh, 0.28f, style.seat, shaded(style.seat, 0.7f));
@@ -152,7 +162,9 @@ MeshBuilder panelFace() {
     // The driver's left is +x.
     const auto corner = [&](float u, float v) {
         return ModelVertex{lerp(kPanelHead, kPanelFoot, v) + kRight * kPanelHalfWidth * (1 - 2 * u),
-                           normal, Color{}, {u, v}};
+                           normal,
+                           Color{},
+                           {u, v}};
     };
     MeshBuilder mesh;
     mesh.triangle(corner(0, 0), corner(1, 0), corner(1, 1));
@@ -167,7 +179,8 @@ std::string addLever(TemplateNode& interior, const std::string& name, float x, C
     MeshBuilder mesh;
     mesh.cylinder({}, kUp * kLength, 0.005f, 6, kSteel);
     mesh.cylinder({-0.026f, kLength, 0}, {0.026f, kLength, 0}, 0.012f, 10, grip);
-    TemplateNode& lever = interior.addChild(name).place({x, kDeskTop - 0.02f, kLeverZ}, fromEuler(kOff));
+    TemplateNode& lever =
+        interior.addChild(name).place({x, kDeskTop - 0.02f, kLeverZ}, fromEuler(kOff));
     shelf.show(lever, name, mesh, indoors())
         .add("CabControl", {{"_switchData", JsonFields{{"offAngle", kOff}, {"onAngle", -kOff}}}});
     return lever.reference();
@@ -185,12 +198,14 @@ std::string addCabLight(TemplateNode& interior) {
         .reference();
 }
 
-void addBonnets(TemplateNode& interior, const Locomotive& locomotive, Vec3 origin, ModelShelf& shelf) {
+void addBonnets(TemplateNode& interior, const Locomotive& locomotive, Vec3 origin,
+                ModelShelf& shelf) {
     MeshBuilder mesh;
     for (const Locomotive::Volume& volume : locomotive.volumes) {
         if (volume.seen_from_cab) mesh.append(volume.mesh(Detail::Near), placed(-origin));
     }
-    if (!mesh.empty()) shelf.show(interior.addChild("bonnet"), "bonnet", mesh, ModelShelf::paintwork());
+    if (!mesh.empty())
+        shelf.show(interior.addChild("bonnet"), "bonnet", mesh, ModelShelf::paintwork());
 }
 
 }  // namespace
@@ -203,10 +218,12 @@ CabParts makeCab(TemplateNode& interior, const Locomotive& locomotive, Wipers& w
     room.append(furnishing(style));
     shelf.show(interior.place(origin).deactivate(), "cab", room, indoors());
     addBonnets(interior, locomotive, origin, shelf);
-    for (const Stencil& pane : windscreens(style)) wipers.add(interior, "interior", roomOf(style), pane);
+    for (const Stencil& pane : windscreens(style))
+        wipers.add(interior, "interior", roomOf(style), pane);
 
     JsonFields dials = indoors();
-    dials.emplace_back("texture", shelf.picture("instruments", instrumentPanel(style.screens, style.glow)));
+    dials.emplace_back("texture",
+                       shelf.picture("instruments", instrumentPanel(style.screens, style.glow)));
     TemplateNode& panel = interior.addChild("instruments").place({style.driver_x, 0, 0});
     shelf.show(panel, "instruments", panelFace(), dials).add("CabComponent");
 

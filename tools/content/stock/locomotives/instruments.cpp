@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/kit/mesh_builder.h"
+
 namespace velmora {
 namespace {
 
@@ -49,7 +51,8 @@ private:
                                          glm::ivec2(picture.width, picture.height));
         for (int y = first.y; y < last.y; ++y) {
             for (int x = first.x; x < last.x; ++x) {
-                const float cover = 0.5f - distance_to((Vec2(x, y) + 0.5f) / float{kHeight}) * kHeight;
+                const float cover =
+                    0.5f - distance_to((Vec2(x, y) + 0.5f) / float{kHeight}) * kHeight;
                 Pixel& pixel = picture.at(x, y);
                 pixel = toPixel(lerp(Vec4(pixel) / 255.0f, Vec4(color.rgb(), 1), cover));
             }

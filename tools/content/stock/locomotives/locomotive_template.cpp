@@ -15,8 +15,9 @@ void showShell(TemplateNode& shell, const Locomotive& locomotive, ModelShelf& sh
     shelf.showByDistance(shell, "body", std::bind_front(&Locomotive::body, &locomotive),
                          ModelShelf::paintwork());
     if (!locomotive.model) return;
-    shell.addChild("model").add("MeshRenderer", {{"mesh", shelf.file("model.glb", *locomotive.model)},
-                                                 {"material", ModelShelf::paintwork()}});
+    shell.addChild("model").add("MeshRenderer",
+                                {{"mesh", shelf.file("model.glb", *locomotive.model)},
+                                 {"material", ModelShelf::paintwork()}});
 }
 
 void addOuterWipers(TemplateNode& cabin, const Locomotive& locomotive, Wipers& wipers) {
@@ -40,7 +41,8 @@ std::string addHeadlight(TemplateNode& body, const Locomotive& locomotive, Model
                        {"intensity", 2.2f}});
     int count = 0;
     for (const Locomotive::Volume& volume : locomotive.volumes) {
-        for (const MeshBuilder& glow : headlampGlows(volume.hull.mesh(Detail::Near), volume.marks)) {
+        for (const MeshBuilder& glow :
+             headlampGlows(volume.hull.mesh(Detail::Near), volume.marks)) {
             shelf.show(headlight.addChild("lamp"), "lamp" + std::to_string(count++), glow,
                        {{"color", kLampLight}, {"unlit", true}, {"halo", 0.22f}});
         }
@@ -70,8 +72,8 @@ void addPantographs(TemplateNode& model, TemplateNode& body, const Locomotive& l
         both.emplace_back(addPantograph(body, foot, entry.get<Color>("color"), shelf).reference());
     }
     const Vec3 eye{1.15f, 2.4f, back.z + 1.3f};
-    TemplateNode& camera = body.addChild("PantoCamera")
-                               .place(eye, lookRotation(back + Vec3(0, 0.3f, -0.5f) - eye));
+    TemplateNode& camera =
+        body.addChild("PantoCamera").place(eye, lookRotation(back + Vec3(0, 0.3f, -0.5f) - eye));
     model.add("PantographData", {{"panto", both}, {"PantoCamera", camera.reference()}});
 }
 
@@ -91,14 +93,10 @@ void addCabController(TemplateNode& controller, const CabParts& cab, const std::
     using Item = CabObject::itemCategory;
     using enum FeaturePermitType;
     const std::tuple<Item, FeaturePermitType, JsonValue> items[] = {
-        {Item::horn, Horn, nullptr},
-        {Item::pantograph, Pantograph, nullptr},
-        {Item::wiper, Wiper, nullptr},
-        {Item::headLight, Headlight, headlight},
-        {Item::cabLight, Cablight, cab.light},
-        {Item::instLight, InstrLight, cab.instruments},
-        {Item::door, DoorControl, nullptr},
-        {Item::emergencybrake, EmergencyBraking, nullptr}};
+        {Item::horn, Horn, nullptr},           {Item::pantograph, Pantograph, nullptr},
+        {Item::wiper, Wiper, nullptr},         {Item::headLight, Headlight, headlight},
+        {Item::cabLight, Cablight, cab.light}, {Item::instLight, InstrLight, cab.instruments},
+        {Item::door, DoorControl, nullptr},    {Item::emergencybrake, EmergencyBraking, nullptr}};
     JsonList controls;
     for (const auto& [item, permit, switched] : items) {
         if (item == Item::pantograph && !electric) continue;
@@ -108,9 +106,9 @@ void addCabController(TemplateNode& controller, const CabParts& cab, const std::
                                   {"cabComponent", switched}});
         controls.emplace_back(control.reference());
     }
-    controller.add("CabController", {{"cabObjects", controls},
-                                     {"throttleControl", cab.throttle},
-                                     {"brakeControl", cab.brake}});
+    controller.add(
+        "CabController",
+        {{"cabObjects", controls}, {"throttleControl", cab.throttle}, {"brakeControl", cab.brake}});
 }
 
 void addViews(TemplateNode& model, TemplateNode& body, const Locomotive& locomotive,

@@ -55,7 +55,8 @@ MeshBuilder head() {
 
 TemplateNode& addPantograph(TemplateNode& body, Vec3 foot, Color color, ModelShelf& shelf) {
     const bool at_front = foot.z < 0;
-    TemplateNode& base = body.addChild("pantograph").place(foot, angleAxis(at_front ? 0 : 180, kUp));
+    TemplateNode& base =
+        body.addChild("pantograph").place(foot, angleAxis(at_front ? 0 : 180, kUp));
     shelf.show(base, "pantograph_base", baseFrame(color), {}, kSmallPartsUntil);
 
     struct Joint {

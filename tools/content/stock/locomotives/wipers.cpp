@@ -35,14 +35,16 @@ void Wipers::add(TemplateNode& holder, const std::string& holder_name, const Hul
     };
 
     const std::string name = "wiper" + std::to_string(tracks.size());
-    TemplateNode& arm = holder.addChild(name).place(foot - inward * kOffGlass, fromEuler(poseAt(0)));
+    TemplateNode& arm =
+        holder.addChild(name).place(foot - inward * kOffGlass, fromEuler(poseAt(0)));
     shelf.show(arm, name, wiperArm(std::min(glm::length(upward) * 0.9f, size.x * 0.58f)),
                {{"snow", 0}}, stock::kMiddleFrom);
 
     std::vector<Vec4> keys;
     for (int key = 0; key <= kSweepKeys; ++key) {
         const float share = static_cast<float>(key) / kSweepKeys;
-        keys.emplace_back(share * kSweepTime, poseAt((1 - std::cos(glm::radians(360 * share))) / 2));
+        keys.emplace_back(share * kSweepTime,
+                          poseAt((1 - std::cos(glm::radians(360 * share))) / 2));
     }
     tracks.emplace_back(JsonFields{{"target", holder_name + "/" + name}, {"rotation", keys}});
 }

@@ -56,7 +56,10 @@ void fan(MeshBuilder& mesh, const Fitting& part) {
         return side % 2 == 0 && part.radius > kNarrowest ? kIron : kBlack;
     };
     const auto foot = mesh.at(placed(part.points[0]));
-    mesh.lathe({{part.radius, 0}, {part.radius, height}, {part.radius * 0.85f, height}, {0, height * 0.8f}},
+    mesh.lathe({{part.radius, 0},
+                {part.radius, height},
+                {part.radius * 0.85f, height},
+                {0, height * 0.8f}},
                part.detail == Detail::Near ? 12 : 6,
                {.paint = paint, .smooth_below = 40, .capped = false});
 }
@@ -81,10 +84,10 @@ struct Shape {
 };
 
 constexpr std::pair<std::string_view, Shape> kShapes[] = {
-    {"block", {block, Detail::Far}},          {"step", {block, Detail::Near}},
-    {"housing", {housing, Detail::Middle}},   {"tank", {tank, Detail::Middle}},
-    {"fan", {fan, Detail::Middle}},           {"plough", {plough, Detail::Middle}},
-    {"rail", {rail, Detail::Near}},           {"horn", {horn, Detail::Near}},
+    {"block", {block, Detail::Far}},         {"step", {block, Detail::Near}},
+    {"housing", {housing, Detail::Middle}},  {"tank", {tank, Detail::Middle}},
+    {"fan", {fan, Detail::Middle}},          {"plough", {plough, Detail::Middle}},
+    {"rail", {rail, Detail::Near}},          {"horn", {horn, Detail::Near}},
     {"insulator", {insulator, Detail::Near}}};
 
 constexpr std::pair<std::string_view, Vec2> kMirrors[] = {

@@ -28,8 +28,8 @@ MeshBuilder roomWithin(const Hull& hull, const std::vector<Mark>& marks,
 }
 
 void addSeat(MeshBuilder& mesh, float width, Color cloth, Color headrest) {
-    const Outline side{{-0.27f, 0.15f}, {-0.28f, 0.2f}, {-0.25f, 0.23f}, {-0.07f, 0.215f},
-                       {-0.025f, 0.55f}, {0, 0.585f},   {0.025f, 0.56f}, {0, 0.15f}};
+    const Outline side{{-0.27f, 0.15f},  {-0.28f, 0.2f}, {-0.25f, 0.23f}, {-0.07f, 0.215f},
+                       {-0.025f, 0.55f}, {0, 0.585f},    {0.025f, 0.56f}, {0, 0.15f}};
     mesh.block({-width * 0.3f, 0, -0.2f}, {width * 0.3f, 0.15f, -0.04f}, stock::kUnderframe);
     mesh.beam({0, 0.45f, -0.042f}, {0, 0.555f, -0.03f}, {width * 0.7f, 0.025f}, headrest);
     const auto across = mesh.at(placed({}, -90));

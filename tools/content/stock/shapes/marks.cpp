@@ -39,7 +39,8 @@ Outline readFigure(const Description& entry) {
     if (entry.has("box")) {
         const auto box = entry.list<float>("box");
         if (box.size() != 4) entry["box"].fail("expected two corners, as four numbers");
-        return Stencil::box({}, {box[0], box[1]}, {box[2], box[3]}, entry.get("round", 0.0f)).figure;
+        return Stencil::box({}, {box[0], box[1]}, {box[2], box[3]}, entry.get("round", 0.0f))
+            .figure;
     }
     const Outline figure = entry.list<Vec2>("shape");
     if (figure.size() < 3) entry.fail("expected a box, a disc or a shape of three corners or more");
@@ -112,7 +113,7 @@ private:
         int highest = 0;
         for (const Laid& other : laid) {
             const Vec3 overlap =
-                glm::min(own.most, other.bounds.most) - glm::max(own.least, other.bounds.least);
+                glm::min(own.max, other.bounds.max) - glm::max(own.min, other.bounds.min);
             if (std::min({overlap.x, overlap.y, overlap.z}) > -kSeamWidth) {
                 highest = std::max(highest, other.layer);
             }

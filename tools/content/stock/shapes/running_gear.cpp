@@ -23,14 +23,17 @@ void addSideFrame(MeshBuilder& mesh, const RunningGear& gear) {
         const float z = axles[i];
         mesh.cylinder({kFrameInside, hub, z}, {kFrameOutside + 0.03f, hub, z}, 0.055f, 6,
                       shaded(gear.color, 1.5f));
-        mesh.cone({kFrameOutside - 0.02f, hub, z}, {kFrameOutside - 0.02f, over, z}, 0.04f, 0.04f, 4,
-                  {.color = kBlack, .capped = false});
+        mesh.cone({kFrameOutside - 0.02f, hub, z}, {kFrameOutside - 0.02f, over, z}, 0.04f, 0.04f,
+                  4, {.color = kBlack, .capped = false});
         if (i == 0) continue;
         const float middle = (axles[i - 1] + z) / 2;
         const float reach = gear.axle_spacing / 2;
-        Outline half{{0, hub - 0.07f},          {reach * 0.4f, hub - 0.07f},
-                     {reach * 0.8f, over - 0.05f}, {reach + 0.14f, over - 0.04f},
-                     {reach + 0.14f, over + 0.03f}, {reach * 0.7f, over + 0.04f},
+        Outline half{{0, hub - 0.07f},
+                     {reach * 0.4f, hub - 0.07f},
+                     {reach * 0.8f, over - 0.05f},
+                     {reach + 0.14f, over - 0.04f},
+                     {reach + 0.14f, over + 0.03f},
+                     {reach * 0.7f, over + 0.04f},
                      {reach * 0.3f, hub + 0.05f}};
         const auto turned = mesh.at(placed({0, 0, middle}, 90));
         mesh.prism(mirroredOutline(half), kFrameInside, kFrameOutside + 0.002f * i,
@@ -116,7 +119,9 @@ MeshBuilder RunningGear::wheelSet() const {
                           {0, kWheelOutside - 0.015f}};
     // Light sectors on the disc show that it turns.
     const auto paint = [](int ring, int side) {
-        return ring < 2 ? shaded(kSteel, ring == 0 ? 0.6f : 1) : side % 4 == 0 ? shaded(kSteel, 0.8f) : kUnderframe;
+        return ring < 2        ? shaded(kSteel, ring == 0 ? 0.6f : 1)
+               : side % 4 == 0 ? shaded(kSteel, 0.8f)
+                               : kUnderframe;
     };
     MeshBuilder mesh;
     for (const float side : kBothWays) {

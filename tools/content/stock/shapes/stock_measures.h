@@ -22,7 +22,7 @@ inline constexpr float kBufferReach = 0.2f;
 inline constexpr float kMiddleFrom = 16;
 inline constexpr float kFarFrom = 55;
 /// Small moving parts are left out from here on, where the body has still ones.
-inline constexpr float kSmallPartsUntil = 26;
+inline constexpr float kSmallPartsUntil = 28;
 
 inline constexpr Color kBlack = Color::hex(0x17191C);
 inline constexpr Color kUnderframe = Color::hex(0x33363B);

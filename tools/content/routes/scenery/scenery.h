@@ -54,12 +54,15 @@ public:
     const std::map<Tile, MeshBuilder>& meshes() const { return mesh_tiles; }
     const std::map<Tile, std::vector<Planting>>& props() const { return prop_tiles; }
 
-    /// Adds the meshes and templates to the bundle. Returns, for each of the plan's stations, the
+    /// In `TrackPlan::stations`.
+int stationNearest(Vec2 point) const;
+
+/// Adds the meshes and templates to the bundle. Returns, for each of the plan's stations, the
     /// references to its block's templates, lowest detail first.
     std::vector<std::vector<std::string>> write(Bundle& bundle) const;
 
 private:
-    int stationNearest(Vec2 point) const;
+    
     std::string writeBlock(Bundle& bundle, int station, int detail) const;
     NamedMeshes addTiles(TemplateNode& block, const std::string& path, int station,
                          int detail) const;

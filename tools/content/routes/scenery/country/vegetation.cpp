@@ -20,7 +20,7 @@ using enum Prop;
 const std::array<std::vector<Prop>, 3> kSpecies{{
     {spruce, oak, oak, oak, oak, poplar},
     {pine, pine, oak, oak},
-    {spruce, spruce, spruce, spruce, spruce, poplar},
+    {spruce, spruce, spruce, spruce, larch, larch},
 }};
 constexpr std::array kLeafTints{Color{1, 1, 1}, Color{0.86f, 0.92f, 0.86f}, Color{1, 0.96f, 0.72f},
                                 Color{0.78f, 0.88f, 0.9f}, Color{0.94f, 1, 0.84f}};
@@ -29,8 +29,8 @@ constexpr std::array kLeafTints{Color{1, 1, 1}, Color{0.86f, 0.92f, 0.86f}, Colo
 float treeShareOf(Cover cover) {
     switch (cover) {
         case Cover::wood: return 1;
-        case Cover::gardens: return 0.15f;
-        case Cover::city: return 0.08f;
+        case Cover::gardens: return 0.26f;
+        case Cover::city: return 0.16f;
         case Cover::rock: return 0.02f;
         case Cover::meadow: return 0.022f;
         case Cover::pasture: return 0.005f;

@@ -21,7 +21,7 @@ const std::array<Vernacular, 3> kVernaculars{{
      {0xB2543A, 0x9C4632, 0x5E646E, 0xC0694A, 0x70503F}},
     {{0xF7F4EC, 0xF7F4EC, 0x9FC6DA, 0xF2D47E, 0xE9A796, 0xB5D6BE, 0xB8473A},
      {0x56606C, 0xCB6A44, 0x6C7784, 0xCB6A44}},
-    {{0xF3EFE4, 0xEADFC8, 0xF0DDB4, 0xDAD6CE}, {0x5C5652, 0x6E4B3A, 0x4F555C, 0x8E4434}},
+    {{0xF3EFE4, 0xEADFC8, 0xF0DDB4, 0xDAD6CE}, {0x7A746E, 0xA8503A, 0x66707A, 0x8A5A42, 0xA8503A}},
 }};
 constexpr std::array kDoors{0x2F5D8Au, 0x9C2F2Au, 0x2F6B4Au, 0x4A3526u};
 constexpr std::array kCityWalls{0xF2E6CEu, 0xD39572u, 0xF0D49Cu, 0xBE7E64u,
@@ -142,7 +142,7 @@ void addSpire(MeshBuilder& mesh, Vec3 foot, float width, float height, Color col
 }
 
 HouseStyle localStyle(Landscape landscape, int number, Dice& dice) {
-    constexpr std::array kTimbers{0x7A5232u, 0x5F4029u, 0x946A40u};
+    constexpr std::array kTimbers{0xA87442u, 0x86593Au, 0xC08E54u};
     const Vernacular& vernacular = kVernaculars.at(static_cast<std::size_t>(landscape));
     HouseStyle style;
     style.size = {dice.between(4.4f, 6.6f), dice.between(3.6f, 4.5f)};

@@ -16,6 +16,7 @@ constexpr Color kBark = Color::hex(0x62492F);
 constexpr Color kOakLeaves = Color::hex(0x5F9A3E);
 constexpr Color kPoplarLeaves = Color::hex(0x7BAB45);
 constexpr Color kSpruceNeedles = Color::hex(0x35734A);
+constexpr Color kLarchNeedles = Color::hex(0x7FA648);
 constexpr Color kPineNeedles = Color::hex(0x4A8248);
 
 struct Clump {
@@ -87,7 +88,7 @@ MeshBuilder dome(Color color, float radius, float height) {
     return mesh;
 }
 
-MeshBuilder spruce(int tiers, int sides, int trunk_sides) {
+MeshBuilder conifer(Color needles, int tiers, int sides, int trunk_sides) {
     constexpr float kHeight = 8.4f;
     constexpr float kRadius = 2.1f;
     const float lowest = trunk_sides > 0 ? 0.9f : 0;
@@ -100,7 +101,7 @@ MeshBuilder spruce(int tiers, int sides, int trunk_sides) {
         MeshBuilder skirt;
         // A trunk shows the lowest branches from beneath.
         skirt.cone({0, bottom, 0}, {0, top, 0}, radius, 0, sides,
-                   {.color = kSpruceNeedles, .smooth_below = 100, .capped = trunk_sides > 3});
+                   {.color = needles, .smooth_below = 100, .capped = trunk_sides > 3});
         skirt.edit([&](ModelVertex& vertex) {
             vertex.color = shaded(vertex.color, vertex.position.y > bottom + 0.1f ? 0.88f : 1.08f);
         });
@@ -109,6 +110,10 @@ MeshBuilder spruce(int tiers, int sides, int trunk_sides) {
     shadeCrown(mesh, -2, kHeight, 0.15f);
     if (trunk_sides > 0) addTrunk(mesh, 2, 0.24f, trunk_sides);
     return mesh;
+}
+
+PropModel coniferModel(std::string name, Color needles) {
+return {std::move(name), {{0, conifer(needles, 5, 7, 4)}, {kMiddleDistance, conifer(needles, 3, 5, 3)}, {kFarDistance, conifer(needles, 1, 5, 0)}}};
 }
 
 /// Blades that lean outwards, lit like the ground that they grow from.
@@ -154,10 +159,11 @@ PropModel poplarModel() {
 }
 
 PropModel spruceModel() {
-    return {"spruce",
-            {{0, spruce(5, 7, 4)},
-             {kMiddleDistance, spruce(3, 5, 3)},
-             {kFarDistance, spruce(1, 5, 0)}}};
+    return coniferModel("spruce", kSpruceNeedles);
+}
+
+PropModel larchModel() {
+    return coniferModel("larch", kLarchNeedles);
 }
 
 PropModel pineModel() {

@@ -7,6 +7,7 @@ namespace velmora {
 PropModel oakModel();
 PropModel poplarModel();
 PropModel spruceModel();
+PropModel larchModel();
 PropModel pineModel();
 PropModel bushModel();
 PropModel tuftModel();

@@ -115,7 +115,7 @@ Parts canopy(float length, Color paint) {
         {0, kHeight},         {kHalfWidth, kHeight + 0.2f},   {kHalfWidth, kHeight + 0.36f},
         {0, kHeight + 0.62f}, {-kHalfWidth, kHeight + 0.36f}, {-kHalfWidth, kHeight + 0.2f}};
 
-    const std::array colors{kWhite, paint, Color::hex(0x8C949C)};
+    const std::array colors{kWhite, paint, lerp(paint, kWhite, 0.3f)};
     Parts parts;
     parts[Layer::solid].prism(section, 0, length, {.color = paint, .paint = [&](int, int side) {
                                                        return colors[std::min(side, 5 - side)];

@@ -92,7 +92,7 @@ std::vector<PropModel> standardProps() {
     return {
         oakModel(),
         poplarModel(),
-        spruceModel(),
+        spruceModel(), larchModel(),
         pineModel(),
         bushModel(),
         tuftModel(),

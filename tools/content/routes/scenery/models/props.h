@@ -11,7 +11,7 @@ namespace velmora {
 enum class Prop {
     oak,
     poplar,
-    spruce,
+    spruce, larch,
     pine,
     bush,
     tuft,

@@ -58,10 +58,15 @@ public:
         const Vec2 center = fromAbove(place.position);
         std::optional<float> top;
         grid.visit(center - 1.5f, center + 1.5f, [&](const std::array<Vec3, 3>& triangle) {
-            const auto [a, b, c] = std::array{to_local * (triangle[0] - place.position), to_local * (triangle[1] - place.position), to_local * (triangle[2] - place.position)};
-            if (glm::any(glm::greaterThan(glm::min(a, glm::min(b, c)), most)) || glm::any(glm::lessThan(glm::max(a, glm::max(b, c)), least))) return;
+            const auto [a, b, c] = std::array{to_local * (triangle[0] - place.position),
+                                              to_local * (triangle[1] - place.position),
+                                              to_local * (triangle[2] - place.position)};
+            if (glm::any(glm::greaterThan(glm::min(a, glm::min(b, c)), most)) ||
+                glm::any(glm::lessThan(glm::max(a, glm::max(b, c)), least)))
+                return;
             Figure inside{a, b, c};
-            for (int axis = 0; axis < 3; ++axis) inside = cut(cut(inside, axis, least[axis], 1), axis, most[axis], -1);
+            for (int axis = 0; axis < 3; ++axis)
+                inside = cut(cut(inside, axis, least[axis], 1), axis, most[axis], -1);
             for (const Vec3& corner : inside) top = std::max(top.value_or(corner.y), corner.y);
         });
         return top;
@@ -71,7 +76,8 @@ private:
     void add(const MeshBuilder& mesh) {
         const auto& corners = mesh.vertices();
         for (std::size_t i = 0; i < corners.size(); i += 3) {
-            const std::array triangle{corners[i].position, corners[i + 1].position, corners[i + 2].position};
+            const std::array triangle{corners[i].position, corners[i + 1].position,
+                                      corners[i + 2].position};
             grid.add(triangle, fromAbove(glm::min(triangle[0], glm::min(triangle[1], triangle[2]))),
                      fromAbove(glm::max(triangle[0], glm::max(triangle[1], triangle[2]))));
         }
@@ -86,7 +92,8 @@ std::string faultAt(const Surroundings& around, const SplineCurve::Sample& place
         return fmt::format("something up to {:.2f} high is in the way", *top);
     }
     for (const float x : {-kRailMiddle, kRailMiddle}) {
-        const auto top = around.topIn(place, {x - 0.01f, -1, -0.01f}, {x + 0.01f, kGaugeLeast.y, 0.01f});
+        const auto top =
+            around.topIn(place, {x - 0.01f, -1, -0.01f}, {x + 0.01f, kGaugeLeast.y, 0.01f});
         if (!top || std::abs(*top) > 0.015f) return "no rail is under the wheel";
     }
     return "";
@@ -114,7 +121,8 @@ protected:
             const Vec2 far = fromAbove(Pose{eye.position, heading}.at({0, 0, kFarClip}));
             const float tile = styleOf(Layer::ground).tile;
             EXPECT_TRUE(site.terrain.at(far)) << "no ground at " << far.x << ", " << far.y;
-            EXPECT_THAT(streamed, testing::Contains(site.scenery.stationNearest((glm::floor(far / tile) + 0.5f) * tile)));
+            EXPECT_THAT(streamed, testing::Contains(site.scenery.stationNearest(
+                                      (glm::floor(far / tile) + 0.5f) * tile)));
         }
     }
 
@@ -131,7 +139,8 @@ TEST_P(RouteScenery, RailsLieWhereTrainsRunWithNothingInTheWayAndLandAllAround) 
         const float overrun = is_main ? measures::kTrackOverrun + 1 : 0.1f;
         for (float distance = overrun; distance < spline->length() - overrun; distance += 1.9f) {
             const std::string fault = faultAt(around, spline->curve().at(distance));
-            if (!fault.empty()) faults.push_back(fmt::format("{} at {:.0f}: {}", spline->name(), distance, fault));
+            if (!fault.empty())
+                faults.push_back(fmt::format("{} at {:.0f}: {}", spline->name(), distance, fault));
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());

@@ -55,14 +55,13 @@ public:
     const std::map<Tile, std::vector<Planting>>& props() const { return prop_tiles; }
 
     /// In `TrackPlan::stations`.
-int stationNearest(Vec2 point) const;
+    int stationNearest(Vec2 point) const;
 
-/// Adds the meshes and templates to the bundle. Returns, for each of the plan's stations, the
+    /// Adds the meshes and templates to the bundle. Returns, for each of the plan's stations, the
     /// references to its block's templates, lowest detail first.
     std::vector<std::vector<std::string>> write(Bundle& bundle) const;
 
 private:
-    
     std::string writeBlock(Bundle& bundle, int station, int detail) const;
     NamedMeshes addTiles(TemplateNode& block, const std::string& path, int station,
                          int detail) const;

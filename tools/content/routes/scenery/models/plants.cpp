@@ -113,7 +113,10 @@ MeshBuilder conifer(Color needles, int tiers, int sides, int trunk_sides) {
 }
 
 PropModel coniferModel(std::string name, Color needles) {
-return {std::move(name), {{0, conifer(needles, 5, 7, 4)}, {kMiddleDistance, conifer(needles, 3, 5, 3)}, {kFarDistance, conifer(needles, 1, 5, 0)}}};
+    return {std::move(name),
+            {{0, conifer(needles, 5, 7, 4)},
+             {kMiddleDistance, conifer(needles, 3, 5, 3)},
+             {kFarDistance, conifer(needles, 1, 5, 0)}}};
 }
 
 /// Blades that lean outwards, lit like the ground that they grow from.

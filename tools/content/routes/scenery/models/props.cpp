@@ -92,7 +92,8 @@ std::vector<PropModel> standardProps() {
     return {
         oakModel(),
         poplarModel(),
-        spruceModel(), larchModel(),
+        spruceModel(),
+        larchModel(),
         pineModel(),
         bushModel(),
         tuftModel(),

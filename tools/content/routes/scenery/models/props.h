@@ -11,7 +11,8 @@ namespace velmora {
 enum class Prop {
     oak,
     poplar,
-    spruce, larch,
+    spruce,
+    larch,
     pine,
     bush,
     tuft,

@@ -7,6 +7,7 @@
 #include "driving/game.h"
 #include "network/assembly/train_manager.h"
 #include "network/computer/ai_train_manager.h"
+#include "network/paths/right_of_way.h"
 #include "network/paths/train_path_finder.h"
 #include "network/signals/signal_controller.h"
 #include "network/stations/platform_controller.h"
@@ -37,6 +38,10 @@ void AITrainAssistant::Init(PlatformController& platform, Itinerary stops) {
     startRoutine(DepartStateHandler());
 }
 
+int AITrainAssistant::currentStation() const {
+    return currentPlatform->station_id;
+}
+
 void AITrainAssistant::reachedStation() {
     stationState = StationState::reached_station;
     currentPlatform = trainController->pathFinder->getNextStationItem()->platform();
@@ -49,7 +54,7 @@ Routine AITrainAssistant::ReRouteNew() {
     do {
         co_await seconds(kShortestStop);
         if (stopInfos.empty()) {
-            stopInfos = planItinerary(currentPlatform->station_id,
+            stopInfos = planItinerary(currentStation(),
                                       opposite(trainController->mapDirection.leave_Direction));
         }
     } while (stopInfos.empty());
@@ -63,8 +68,8 @@ Routine AITrainAssistant::ReRouteNew() {
 
 bool AITrainAssistant::prepareLeg() {
     TrackManager& network = *TrackChangeTechController::trackManager;
-    const Ref<TrackItem> departure = network.getStation(
-        currentPlatform->station_id, stopInfos.front(), currentPlatform->platform_id);
+    const Ref<TrackItem> departure =
+        network.getStation(currentStation(), stopInfos.front(), currentPlatform->platform_id);
     if (!departure) return false;
 
     currentPlatform = departure->platform();
@@ -80,13 +85,13 @@ bool AITrainAssistant::prepareLeg() {
 void AITrainAssistant::assignTarget() {
     trainController->target_station = stopInfos.front();
     trainController->mapDirection =
-        MainController::routeInfo->getMapDirection(currentPlatform->station_id, stopInfos.front());
+        MainController::routeInfo->getMapDirection(currentStation(), stopInfos.front());
     stationState = StationState::target_assigned;
 }
 
 void AITrainAssistant::turnBack() {
-    Itinerary back = lineFrom(currentPlatform->station_id,
-                              opposite(trainController->mapDirection.leave_Direction));
+    Itinerary back =
+        lineFrom(currentStation(), opposite(trainController->mapDirection.leave_Direction));
     if (back.empty()) return;
     std::swap(stopInfos, back);
     if (!prepareLeg()) std::swap(stopInfos, back);
@@ -96,7 +101,9 @@ Routine AITrainAssistant::DepartStateHandler() {
     const Ref<TrainPathFinder> finder = trainController->pathFinder;
     int fruitless_checks = 0;
     while (!signalIsClear()) {
-        // The path can be lost again, to the player's train.
+        if (finder->selected_path && wouldGoBeforePlayer(*trainController)) {
+            TrackChangeTechController::trackManager->unsubscribeAll(*trainController);
+        }
         stationState =
             finder->selected_path ? StationState::path_found : StationState::target_assigned;
         if (!finder->selected_path && ++fruitless_checks % kChecksBeforeTurningBack == 0) {

@@ -29,6 +29,8 @@ public:
 
     /// Sends the new train from `platform`, which leads to the first of `stops`, on its way.
     void Init(PlatformController& platform, Itinerary stops);
+    /// Where the train stands or last stood.
+    int currentStation() const;
     /// Called by the driver when the train stands at its target.
     void reachedStation();
 
@@ -44,7 +46,6 @@ private:
 
     Ref<TrainController> trainController;
     Ref<AITrainManager> aitrainmanager;
-    /// Where the train stands or last stood.
     Ref<PlatformController> currentPlatform;
 };
 

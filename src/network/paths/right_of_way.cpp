@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/app/main_controller.h"
 #include "network/computer/ai_train_assistant.h"
 #include "network/paths/train_path_finder.h"
 #include "network/signals/signal_controller.h"
@@ -20,7 +21,7 @@ namespace {
 /// A train this near to a signal keeps its place at the points behind it.
 constexpr float kCommittedRange = 300;
 /// From this near its platform the player will soon need the way to the station after it.
-constexpr float kAboutToLeaveRange = 500;
+constexpr float kAboutToLeaveRange = 700;
 constexpr int kLowestRank = 5;
 
 Ref<TrainController> trainAhead(const PathInfo& step, const TrainController& train) {
@@ -124,9 +125,24 @@ void makeWayForPlayer(const std::vector<PathType>& candidates) {
     }
 }
 
+bool wouldGoBeforePlayer(const TrainController& train) {
+    const Ref<TrainController> player = playersTrain();
+    if (!player || train.isPlayer) return false;
+    const TrainPathFinder& finder = *player->pathFinder;
+    const std::optional<int> wanted = finder.wantedStation();
+    if (!wanted || finder.getDistanceToStation() >= kAboutToLeaveRange) return false;
+    if (train.target_station == *wanted) return true;
+
+    const auto itinerary = train.object().component<AITrainAssistant>();
+    return itinerary && itinerary->currentStation() == finder.reservedStation() &&
+           MainController::routeInfo->getMapDirection(itinerary->currentStation(), *wanted)
+                   .leave_Direction == train.direction;
+}
+
 Ref<TrainController> betterClaimTo(const PlatformController& platform,
                                    const TrainController& train) {
     if (train.isPlayer) return {};
+    if (wouldGoBeforePlayer(train)) return playersTrain();
     const TrackManager& network = *TrackChangeTechController::trackManager;
     const auto is_last_for = [&](const TrainController& other) {
         return platform.serves(other.platformType) &&
@@ -134,14 +150,10 @@ Ref<TrainController> betterClaimTo(const PlatformController& platform,
     };
     for (const Ref<TrainController>& other : network.train_list) {
         const TrainPathFinder& finder = *other->pathFinder;
-        if (other->isPlayer) {
-            if (finder.wantedStation() != platform.station_id) continue;
-            if (finder.getDistanceToStation() < kAboutToLeaveRange || is_last_for(*other))
-                return other;
-        } else if (other->target_station == platform.station_id &&
-                   finder.refusals > train.pathFinder->refusals && is_last_for(*other)) {
-            return other;
-        }
+        const bool comes_first = other->isPlayer ? finder.wantedStation() == platform.station_id
+                                                 : other->target_station == platform.station_id &&
+                                                       finder.refusals > train.pathFinder->refusals;
+        if (comes_first && is_last_for(*other)) return other;
     }
     return {};
 }

@@ -25,9 +25,13 @@ std::vector<Ref<TrainController>> passDistantTrains(const TrainController& train
 /// player's `candidates`. They plan again, and so queue behind the player.
 void makeWayForPlayer(const std::vector<PathType>& candidates);
 
-/// The train to which `train` must leave a free platform. The player gets the last one of the
-/// station that it needs next, and all of them when about to leave for there. Otherwise the last
-/// one goes to the train that has waited longest.
+/// Whether a train that set off now would run just ahead of the player: to the same station, or
+/// out of the same station by the same end.
+bool wouldGoBeforePlayer(const TrainController& train);
+
+/// The train for whose sake `train` must not take a free platform yet. Nobody sets off just ahead
+/// of the player, and a station's last platform goes to the player, if that needs it next, or else
+/// to the train that has waited longest.
 Ref<TrainController> betterClaimTo(const PlatformController& platform,
                                    const TrainController& train);
 

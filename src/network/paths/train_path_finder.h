@@ -51,6 +51,8 @@ public:
     void planInPass();
     /// Drops the path and any search, once the reservations are released.
     void forgetPath();
+    /// The station of the platform that was reserved last.
+    std::optional<int> reservedStation() const { return reserved_station; }
     /// For the player's train, the first station of its trip at which it has no platform yet.
     std::optional<int> wantedStation() const;
 
@@ -104,7 +106,6 @@ private:
     /// target. Its platforms must lead to both.
     int last_station_in_route = -1;
     int next_station = -1;
-    /// The station of the platform that was reserved last.
     std::optional<int> reserved_station;
 };
 

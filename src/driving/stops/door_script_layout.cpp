@@ -48,7 +48,7 @@ void DoorScript::layOut() {
     const Gauge boarding = exchangeBar(status, "Boarding", kGreen);
     doorControl.entrain = boarding.track;
     doorControl.entrainProgress = boarding.fill;
-    doorControl.completedTick = icon(status, "check_circle", 72).color(kGreen);
+    doorControl.completedTick = icon(status, "check_circle", 72).color(kGreen).named("Done");
 
     doorControl.doorSoundOpen = object().add<AudioSource>();
     doorControl.doorSoundOpen->spatial_blend = 0;

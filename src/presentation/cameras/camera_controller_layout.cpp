@@ -14,7 +14,7 @@ namespace {
 using namespace theme;
 
 constexpr int kPooledButtons = 10;
-constexpr float kBarWidth = 152;
+constexpr float kBarWidth = 196;
 
 void makeAngle(Object& viewpoint, CameraCategory category, CameraPermitType kind) {
     auto& angle = viewpoint.add<AngleClass>();

@@ -27,8 +27,8 @@ void MessageSystem::layOut() {
     container = screen;
     container->setEnabled(false);
 
-    Node feed = column(screen, "Messages", 10).width(420).align(Align::Start, Align::Start);
-    feed.margin(200, kTop, 0, 0);
+    Node feed = column(screen, "Messages", 10).width(400).align(Align::Start, Align::Start);
+    feed.margin(244, kTop, 0, 0);
     for (int i = 0; i < kCardCount; ++i) activeCards.push_back(messageCard(feed));
 
     Node strip = box(screen, "TaskBanner", kWhite.withAlpha(0.95f), kRadius).size(860, 60).hidden();

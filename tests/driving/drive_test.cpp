@@ -1,0 +1,146 @@
+#include "core/app/dynamic_load.h"
+#include "core/app/scene_index.h"
+#include "core/trip/timetable.h"
+#include "driving/controls/driving_controller.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/stock/panto_anim.h"
+#include "driving/stops/door_script.h"
+#include "network/assembly/rolling_stock.h"
+#include "platform/scene/scenes.h"
+#include "progression/feed/message_system.h"
+#include "progression/scoring/score_controller.h"
+#include "support/started_drive.h"
+
+namespace velmora {
+namespace {
+
+using test::findShown;
+using testing::HasSubstr;
+using Drive = test::DriveTest;
+
+float penalty() {
+    return ScoreController::score(ScoreType::penalty).collectiveScore;
+}
+
+TEST_F(Drive, TheDoorsAllowanceStartsWhenTheLoadingPanelCloses) {
+    planTrip();
+    openDrive();
+    runSeconds(5.8f);
+    EXPECT_EQ(penalty(), 0);
+    runSeconds(20);
+    EXPECT_EQ(penalty(), 20);
+    EXPECT_TRUE(shows("Open the doors"));
+
+    hand.click("DoorButton");
+    runSeconds(3);
+    EXPECT_FALSE(shows("Open the doors"));
+    hand.click("DoorButton");
+    runSeconds(3);
+    EXPECT_EQ(penalty(), 45) << "closed on boarding passengers";
+    EXPECT_TRUE(Game::hub().doorScript->DoorTaskHandled);
+}
+
+TEST_F(Drive, LeavingWhileTheDoorsOpenIsChargedOnceAndClosesThem) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    hand.click("CabDoorButton");
+    dragLever("ThrottleLever", 0.5f);
+    runSeconds(6);
+    EXPECT_GT(PlayerTrainManager::speed, 0);
+    EXPECT_EQ(penalty(), 20);
+    EXPECT_EQ(Game::hub().doorScript->MainDoorState, DoorState::close);
+}
+
+TEST_F(Drive, APauseStopsTheClockAndLeavesEveryPanelAsItWas) {
+    planTrip();
+    openDrive();
+    for (const bool at_station : {true, false}) {
+        hand.click("PauseButton");
+        const float hour = trip().start_time;
+        runSeconds(4);
+        EXPECT_EQ(trip().start_time, hour);
+        EXPECT_FALSE(findShown("Clock"));
+
+        hand.click("ResumeButton");
+        runSeconds(3.1f);
+        EXPECT_GT(trip().start_time, hour);
+        for (const char* panel : {"ThrottleLever", "CabPanel", "Speed"}) {
+            EXPECT_NE(static_cast<bool>(findShown(panel)), at_station) << panel;
+        }
+        boardPassengers();
+    }
+}
+
+TEST_F(Drive, LoweredPantographsCutTractionForThatDriveOnly) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    for (int press = 0; press < 2; ++press) {
+        hand.click("PantographButton");
+        runSeconds(4);
+    }
+    dragLever("ThrottleLever", 1);
+    runSeconds(1);
+    EXPECT_EQ(PlayerTrainManager::speed, 0);
+
+    hand.click("PauseButton");
+    hand.click("ExitButton");
+    ASSERT_TRUE(runUntil([] { return scenes::current() == kMenuScene; }, 1));
+    runSeconds(1);
+    openDrive();
+    EXPECT_FALSE(PantoAnim::isAvailable);
+}
+
+TEST_F(Drive, TheEmergencyBrakeStopsATrainWithTwoLevers) {
+    planTrip();
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    boardPassengers();
+    dragLever("ThrottleLever", 1);
+    ASSERT_TRUE(runUntil([] { return PlayerTrainManager::speed > 25; }, 20));
+    hand.clickAt({640, 5});
+    runSeconds(1);
+    hand.click("EmergencyButton");
+    EXPECT_EQ(Game::hub().drivingControls->brakeCounterTranslation(), 1);
+    EXPECT_TRUE(runUntil([] { return PlayerTrainManager::speed == 0; }, 8));
+}
+
+TEST_F(Drive, AGoodsTrainCarriesItsBuiltInPayloadAndNeedsNoDoors) {
+    planTrip();
+    trip().engine_id = kGoodsEngine;
+    trip().coach_id = kGoodsWagons;
+    trip().payloadId = 401;
+    openDrive();
+    EXPECT_FALSE(findShown("DoorButton"));
+    boardPassengers();
+    const Object& wagon = Game::playerTrainManager->cars().back()->object();
+    EXPECT_EQ(wagon.findChild("LoadPoint")->childCount(), 1);
+}
+
+TEST_F(Drive, TheBannerOfARoundTripUsesTheRowOfThisVisit) {
+    planTrip({1, 2, 3, 2, 1});
+    openDrive();
+    trip().targetStationIndex = 3;
+    Game::hub().messageSystem->AgendaTaskController(true);
+    runSeconds(3);
+    EXPECT_THAT(test::shownText("TaskBanner/Task"),
+                HasSubstr("Fenwick Cross by " + clockText(trip().timerData.at(3).arrivalData)));
+}
+
+TEST_F(Drive, MissingContentSaysSoAndGoesBackToTheMenu) {
+    const std::pair<std::function<void()>, const char*> kCases[] = {
+        {[] { trip().engine_id = 106; }, "The train for this trip is not on this device"},
+        {[] { trip().route_id = catalogue().GetCityClassFromID(9)->route_id.front(); },
+         "The route for this trip is not on this device"}};
+    planTrip();
+    for (const auto& [spoil, complaint] : kCases) {
+        spoil();
+        openDrive();
+        EXPECT_EQ(scenes::current(), kMenuScene);
+        EXPECT_TRUE(shows(complaint));
+    }
+}
+
+}  // namespace
+}  // namespace velmora

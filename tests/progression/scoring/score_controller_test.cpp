@@ -1,0 +1,53 @@
+#include "progression/scoring/score_controller.h"
+
+#include "driving/stops/station_stop_controller.h"
+#include "support/started_drive.h"
+
+namespace velmora {
+namespace {
+
+using Scoring = test::DriveTest;
+
+TEST_F(Scoring, TheNearerAndTheEarlierTheBetter) {
+    for (const auto& [distance, score] : {std::pair{0, 100}, {15, 50}, {-15, 50}, {27, 10}}) {
+        EXPECT_NEAR(ScoreController::CalculateAccuracy(distance), score, 1e-3) << distance;
+    }
+    for (const auto& [late, score] :
+         {std::pair{-30, 100.0}, {-10, 100}, {-2, 30}, {0, 12.5}, {2, 6.25}, {4, 0}, {30, 0}}) {
+        EXPECT_NEAR(ScoreController::CalculateTimeliness(late), score, 1e-3) << late;
+    }
+}
+
+TEST_F(Scoring, GradesGetHarderEveryTenLevels) {
+    using enum ScoreLevel;
+    const std::tuple<int, float, ScoreLevel> kCases[] = {
+        {1, 30, Average}, {1, 30.1f, Good},     {1, 71, Perfect}, {10, 35, Average},
+        {19, 75, Great},  {19, 75.1f, Perfect}, {60, 100, Great}};
+    for (const auto& [level, score, grade] : kCases) {
+        profile().driverLevel = level;
+        EXPECT_EQ(ScoreController::GetScorePhrase(score), grade) << level << ", " << score;
+    }
+}
+
+TEST_F(Scoring, StopsAreAveragedAcrossMidnightAndPenaltiesAreCapped) {
+    planTrip();
+    openDrive();
+    ScoreController& scoring = *Game::hub().scoreController;
+    const ScoreData& timeliness = ScoreController::score(ScoreType::timeliness);
+
+    StationStopController::stationStoppedCount = 1;
+    trip().start_time = 23.9f;
+    scoring.scoreTimeliness(24.1f);
+    EXPECT_FLOAT_EQ(timeliness.collectiveScore, 100);
+    StationStopController::stationStoppedCount = 2;
+    trip().start_time = 0.6f;
+    scoring.scoreTimeliness(24.5f);
+    EXPECT_FLOAT_EQ(timeliness.collectiveScore, 50);
+    EXPECT_THAT(timeliness.scoreData, testing::ElementsAre(2, 1, 1, 1, 0));
+
+    for (int i = 0; i < 7; ++i) scoring.CalculatePenalty(PenaltyType::StationMissed);
+    EXPECT_THAT(trip().ScoreData, testing::ElementsAre(0, 50, 100, 100));
+}
+
+}  // namespace
+}  // namespace velmora

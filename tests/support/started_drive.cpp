@@ -1,0 +1,52 @@
+#include "support/started_drive.h"
+
+#include "core/app/dynamic_load.h"
+#include "core/app/scene_index.h"
+#include "core/trip/timetable.h"
+#include "driving/controls/lever_dial.h"
+#include "platform/graphics/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/queries.h"
+
+namespace velmora::test {
+
+void DriveTest::planTrip(const std::vector<int>& station_ids) {
+    boot();
+    ownEverything();
+    profile().simulationCompleted = 99;
+    setStops(station_ids);
+    trip().engine_id = 101;
+    trip().coach_id = 121;
+    trip().StartingStation = trip().StationList.front().city;
+    trip().EndingStation = trip().StationList.back().city;
+    trip().route_id = trip().StartingStation->route_id.front();
+    Game::gamemode = GameMode::custom_mode;
+}
+
+void DriveTest::openDrive() {
+    trip().currentStationIndex = trip().targetStationIndex = 0;
+    drawUpTimetable(trip());
+    scheduleStops(trip());
+    trip().ClearData();
+    MainController::dynamicLoad->OpenScene(kDriveScene);
+    ASSERT_TRUE(runUntil([] { return !MainController::dynamicLoad->isShowing(); }, 60));
+    runFrames();
+}
+
+void DriveTest::boardPassengers() {
+    if (findShown("DoorButton")) {
+        hand.click("DoorButton");
+        ASSERT_TRUE(runUntil([] { return findShown("StatusBox/Done"); }, 30));
+        hand.click("DoorButton");
+    }
+    ASSERT_TRUE(runUntil([] { return findShown("ThrottleLever"); }, 200));
+}
+
+void DriveTest::dragLever(const std::string& lever, float share) {
+    const float travel =
+        LeverDial::kTravel * static_cast<float>(screen::size().y) / Canvas::kHeight;
+    const Vec2 handle = ui::screenRect(*findShown(lever + "/Handle")).centre();
+    hand.drag(handle, handle + Vec2(0, share * travel));
+}
+
+}  // namespace velmora::test

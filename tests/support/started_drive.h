@@ -1,0 +1,28 @@
+#pragma once
+
+#include "driving/game.h"
+#include "driving/input_controller.h"
+#include "support/booted_game.h"
+#include "support/hand.h"
+
+namespace velmora::test {
+
+/// The real game, taken straight into a drive with the starter train and no hints.
+class DriveTest : public GameTest {
+protected:
+    static constexpr int kGoodsEngine = 103;
+    static constexpr int kGoodsWagons = 124;
+
+    /// Boots, and sets up a morning trip along these stations that the test may still change.
+    void planTrip(const std::vector<int>& station_ids = {1, 2, 3});
+    /// Runs until the loading panel has closed.
+    void openDrive();
+    /// Does the door work, and runs until the levers are free.
+    void boardPassengers();
+    /// Drags a lever up by that share of its travel, or down.
+    void dragLever(const std::string& lever, float share);
+
+    Hand hand{engine};
+};
+
+}  // namespace velmora::test

@@ -16,6 +16,7 @@ class MessageSystem;
 class PauseMenuManager;
 class RenderCamController;
 class ScoreController;
+class TaskController;
 class TextController;
 
 /// The order in which the drive's canvases lie over one another.
@@ -41,6 +42,8 @@ public:
     Ref<HelpController> helpController;
     Ref<RenderCamController> renderController;
     Ref<Indication> indication;
+    /// Initialised in career trips only.
+    Ref<TaskController> taskController;
     /// These two come with the player's locomotive.
     Ref<DrivingController> drivingControls;
     Ref<CabController> cabController;

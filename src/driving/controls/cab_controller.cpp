@@ -13,11 +13,25 @@
 #include "driving/stops/door_script.h"
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
 
 namespace velmora {
 namespace {
+
+/// The agendas that working a cab control can complete.
+void reportAgenda(CabObject::itemCategory item) {
+    using enum CabObject::itemCategory;
+    static constexpr std::array<std::pair<CabObject::itemCategory, AgendaType>, 4> kAgendas{
+        {{headLight, AgendaType::Headlight},
+         {cabLight, AgendaType::Cabinlight},
+         {pantograph, AgendaType::Pantograph},
+         {wiper, AgendaType::Wiper}}};
+    const auto found =
+        std::ranges::find(kAgendas, item, &std::pair<CabObject::itemCategory, AgendaType>::first);
+    if (found != kAgendas.end()) Game::hub().taskController->CompletedTask(found->second, 0);
+}
 
 using Item = CabObject::itemCategory;
 
@@ -75,6 +89,7 @@ void CabController::ComponentControlAccessPurchased(CabObject& item) {
     item.toggle();
     perform(item);
     refreshButton(item);
+    reportAgenda(item._itemCategory);
     Game::trip().usedPermitGameplayGiven(item.permit_id);
 }
 

@@ -51,6 +51,11 @@ protected:
         for (const StationListClass& stop : trip().StationList) ids.push_back(stop.city->stationid);
         return ids;
     }
+    /// Next on the map, and the time that the page takes to slide in.
+    void openConfirmation() {
+        next();
+        runSeconds(0.6f);
+    }
     /// Puts a scenario of these parts first on the map, with agendas that count its stops.
     void chooseScenario(std::vector<int> stations, int coach = 121) {
         hand.click("Career");
@@ -123,7 +128,7 @@ TEST_F(CareerTest, AStoredChoiceBeyondTheListFallsBackToTheFirst) {
 
 TEST_F(CareerTest, TheConfirmationListsTheTripAndItsObjectivesAndStartsIt) {
     chooseScenario({1, 2, 3});
-    next();
+    openConfirmation();
     ASSERT_EQ(careerScreen().subScreen(), CareerSubScreenNames::conformation);
     EXPECT_FALSE(findShown("Next"));
     EXPECT_EQ(shownText("Stop0/Info"), "Origin");
@@ -145,7 +150,7 @@ TEST_F(CareerTest, TheConfirmationListsTheTripAndItsObjectivesAndStartsIt) {
 
 TEST_F(CareerTest, RunningThroughStationsLowersTheTargetsThatCountStops) {
     chooseScenario({1, 2, 3, 4}, 124);
-    next();
+    openConfirmation();
     EXPECT_EQ(stops(), std::vector({1, 2, 3, 4}));
     EXPECT_EQ(trip().StationList[1].stopState, StopState::skip) << "goods trains run through";
     EXPECT_EQ(trip().StationList[2].stopState, StopState::skip);

@@ -5,6 +5,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/app/scene_index.h"
+#include "core/localization/localization_manager.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
 #include "pilot/command.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "platform/ui/type/letter_case.h"
 #include "progression/agendas/agenda.h"
 #include "progression/permits/permit_controller.h"
 
@@ -21,7 +23,8 @@ namespace velmora::pilot {
 namespace {
 
 constexpr int kStuck = -1;
-constexpr auto kBegin = "BEGIN";
+/// The confirmation slides in.
+constexpr float kSlideSeconds = 0.6f;
 
 struct CareerOptions {
     int trips = 3;
@@ -48,7 +51,8 @@ bool chooseScenario(Player& player) {
     for (int offset = 0; offset < count; ++offset) {
         const std::string card = fmt::format("Scenario{}", (first + offset) % count);
         player.press(card);
-        if (nextSays() == kBegin) return true;
+        if (nextSays() == toUpperCase(LocalizationManager::GetLocalizedValue("ZRL_Begin")))
+            return true;
     }
     return false;
 }
@@ -59,8 +63,16 @@ bool wantsAgenda(AgendaType type) {
     });
 }
 
-/// Works the cab controls that the trip's agendas ask for, once the train is under way.
-void workAgendas(Player& player, Driver& driver) {
+/// Works the cab controls that the trip's agendas ask for, once the train is under way; the
+/// first time, looks at the list of agendas too.
+void workAgendas(Player& player, Driver& driver, bool& looked) {
+    if (!looked && Player::sees("TaskButton")) {
+        looked = true;
+        driver.letGo();
+        player.press("TaskButton");
+        player.takePicture("career-agendas");
+        player.press("TaskButton");
+    }
     for (const auto& [type, button] : {std::pair{AgendaType::Headlight, "HeadlightButton"},
                                        {AgendaType::Cabinlight, "CabLightButton"}}) {
         if (wantsAgenda(type) && Player::sees(button) && Player::sees("TaskButton")) {
@@ -70,10 +82,32 @@ void workAgendas(Player& player, Driver& driver) {
     }
 }
 
-int playScenario(Player& player, Driver& driver) {
-    if (!Player::sees("ScenarioList")) player.press("Career");
+/// From the career map to the main menu, where the permits that the level has reached are handed
+/// over, and back.
+void visitMainMenu(Player& player) {
+    if (Player::sees("ScenarioList")) {
+        player.press("BottomBar/Back");
+        player.press("ExitDialog/Card/Answers/Yes");
+    }
+    player.waitFor("Career");
+    player.press("Career");
+}
+
+/// The agendas of the trip just driven, completed and in all.
+struct TripAgendas {
+    int completed = 0;
+    std::size_t all = 0;
+};
+
+int playScenario(Player& player, Driver& driver, TripAgendas& agendas) {
+    visitMainMenu(player);
     player.waitFor("ScenarioList");
     player.takePicture("career-map");
+    if (player.oneIn(4)) {
+        player.press("DriverTab");
+        player.takePicture("career-driver");
+        player.press("MapTab");
+    }
     if (!chooseScenario(player)) {
         log::warning("no scenario can be played; the screen says: {}",
                      fmt::join(test::shownTexts(), " | "));
@@ -81,6 +115,7 @@ int playScenario(Player& player, Driver& driver) {
     }
     player.press("BottomBar/Next");
     player.waitFor("ConfirmationPage/Main/Side/Begin");
+    player.wait(kSlideSeconds);
     player.takePicture("career-confirm");
     player.press("ConfirmationPage/Main/Side/Begin");
     if (!driver.driveTrip()) {
@@ -88,12 +123,13 @@ int playScenario(Player& player, Driver& driver) {
         log::warning("stuck; the screen says: {}", fmt::join(test::shownTexts(), " | "));
         return kStuck;
     }
+    agendas = {Game::trip().agendaCompletedCount, Game::trip().activeAgendas.size()};
     returnToMenu(player);
     player.waitFor("ScenarioList");
     return static_cast<int>(MainController::endResult);
 }
 
-std::string describeCareer(int trip, int result) {
+std::string describeCareer(int trip, int result, const TripAgendas& agendas) {
     const PlayerData& profile = MainController::playerdata;
     const PermitController& permits = *MainController::permitController;
     const auto owned = std::ranges::count_if(
@@ -101,20 +137,21 @@ std::string describeCareer(int trip, int result) {
     return fmt::format(
         R"({{"trip":{},"result":{},"agendas":"{}/{}","level":{},"gems":{},"permits_owned":{},)"
         R"("permits_total":{},"logged_errors":{},"rss_mb":{}}})",
-        trip, result, Game::trip().agendaCompletedCount, Game::trip().activeAgendas.size(),
-        profile.driverLevel, profile.availableGems, owned, permits.permits.size(),
-        log::errorCount(), residentMegabytes());
+        trip, result, agendas.completed, agendas.all, profile.driverLevel, profile.availableGems,
+        owned, permits.permits.size(), log::errorCount(), residentMegabytes());
 }
 
 bool playCareer(const Options& options, const CareerOptions& career) {
     Player player(options);
     player.boot();
     Driver driver(player, Temper::careful);
-    driver.on_look = [&player, &driver] { workAgendas(player, driver); };
+    bool looked = false;
+    driver.on_look = [&player, &driver, &looked] { workAgendas(player, driver, looked); };
     bool all_well = true;
     for (int trip = 1; trip <= career.trips; ++trip) {
-        const int result = playScenario(player, driver);
-        printLine(describeCareer(trip, result));
+        TripAgendas agendas;
+        const int result = playScenario(player, driver, agendas);
+        printLine(describeCareer(trip, result, agendas));
         all_well &= result == static_cast<int>(TripResult::Completed) && log::errorCount() == 0;
         if (result == kStuck) break;
     }

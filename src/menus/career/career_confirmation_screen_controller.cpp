@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kFewestCars = 5;
 constexpr int kMostCars = 9;
+/// How far the page travels as it comes in.
+constexpr float kSlide = 1920;
 
 const AllAssetManager& catalogue() {
     return *MainController::allAssetManager;
@@ -59,6 +61,7 @@ void CareerConfirmationScreenController::onOpen() {
     trip.timerData.clear();
     trip.targetStationIndex = 0;
     trip.currentStationIndex = 0;
+    startRoutine(slideIn(kSlide));
     StationListGeneration();
     selectionDataCardDetails();
     ArrangeAgendas();

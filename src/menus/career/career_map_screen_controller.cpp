@@ -27,6 +27,8 @@ namespace velmora {
 namespace {
 
 constexpr auto kChoiceKey = "SetSenario";
+/// How far the pages travel as the confirmation comes and goes.
+constexpr float kSlide = 1920;
 constexpr float kUnitsPerKilometreShown = 1000;
 
 const AllAssetManager& catalogue() {
@@ -84,6 +86,9 @@ bool isPresent(int package_id) {
 
 void CareerMapScreenController::onOpen() {
     perviousScenarioSelection = -1;
+    object().setLocalPosition(Vec3(0));
+    if (shell().previousPage() == CareerSubScreenNames::conformation)
+        startRoutine(slideIn(-kSlide));
     menuFrame().bottomBarText->text = localised("CAREER") + " " + localised("MAP");
     ArrangeScenarioButtons();
 }

@@ -4,7 +4,9 @@
 #include "core/app/main_controller.h"
 #include "driving/scenery/load_route_assets.h"
 #include "menus/career/career_map_screen_controller.h"
+#include "platform/base/math.h"
 #include "platform/scene/object.h"
+#include "platform/scene/timing.h"
 #include "platform/ui/button.h"
 #include "progression/career/career_generation.h"
 #include "progression/permits/permit_controller.h"
@@ -15,11 +17,21 @@ namespace velmora {
 namespace {
 
 constexpr int kShopButton = 2;
+/// The share of the slide made in a frame at 60 frames a second.
+constexpr float kSlideStep = 0.035f * 60;
 
 }  // namespace
 
 CareerScreenController& CareerPage::shell() const {
     return *object().componentInParents<CareerScreenController>();
+}
+
+Routine CareerPage::slideIn(float from) {
+    for (float done = 0; done < 1; done += timing::delta() * kSlideStep) {
+        object().setLocalPosition({lerp(from, 0.0f, done), 0, 0});
+        co_await nextFrame();
+    }
+    object().setLocalPosition(Vec3(0));
 }
 
 void CareerScreenController::Awake() {
@@ -42,7 +54,7 @@ void CareerScreenController::onOpen() {
 
     for (const Ref<ScreenType>& sub : SubMenuScreens) sub->object().setActive(false);
     currentSubScreen = nullptr;
-    currentCareerSubMenu = CareerSubScreenNames::map;
+    currentCareerSubMenu = previous_page = CareerSubScreenNames::map;
     ShowSubScreen(CareerSubScreenNames::map);
     if (std::exchange(fromPermit, false)) {
         ButtonClicked(1);
@@ -58,6 +70,7 @@ void CareerScreenController::onClose() {
 
 void CareerScreenController::ShowSubScreen(CareerSubScreenNames name) {
     ScreenType& next = page(name);
+    previous_page = currentCareerSubMenu;
     currentCareerSubMenu = name;
     previousSubScreen = currentSubScreen;
     if (currentSubScreen == Ref<ScreenType>(next)) return;

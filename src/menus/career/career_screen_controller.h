@@ -41,6 +41,8 @@ public:
 
     void ShowSubScreen(CareerSubScreenNames name);
     CareerSubScreenNames subScreen() const { return currentCareerSubMenu; }
+    /// The page shown before the last switch, or the page on show.
+    CareerSubScreenNames previousPage() const { return previous_page; }
     void ButtonClicked(int index);
     void ChangeButtonColor(int index);
 
@@ -51,12 +53,15 @@ private:
     Ref<ScreenType> currentSubScreen;
     Ref<ScreenType> previousSubScreen;
     CareerSubScreenNames currentCareerSubMenu = CareerSubScreenNames::map;
+    CareerSubScreenNames previous_page = CareerSubScreenNames::map;
 };
 
 /// The base of the career screen's pages.
 class CareerPage : public ScreenType {
 protected:
     CareerScreenController& shell() const;
+    /// Slides the page in sideways from `from` canvas units away, in about half a second.
+    Routine slideIn(float from);
 };
 
 }  // namespace velmora

@@ -166,7 +166,7 @@ ScreenType& buildCareerScreen(Object& menu) {
     shell.careerGeneration = screen.add<CareerGeneration>();
     const Node page = menuPage(screen, kYellow).asRow(kMargin);
     addTabs(page, shell);
-    const Node body = group(page, "Body").flex();
+    const Node body = group(page, "Body").flex().clipped();
     using enum CareerSubScreenNames;
     const auto at = [&](CareerSubScreenNames name) -> Ref<ScreenType>& {
         return shell.SubMenuScreens.at(static_cast<std::size_t>(name));

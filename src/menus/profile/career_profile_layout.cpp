@@ -1,5 +1,6 @@
 #include "menus/profile/career_profile_layout.h"
 
+#include "menus/frame/frame_layout.h"
 #include "menus/profile/career_profile_screen_controller.h"
 #include "theme/theme.h"
 
@@ -85,7 +86,12 @@ void addDriverCard(Node page, CareerProfileScreenController& profile) {
 }
 
 void addStatistics(Node page, CareerProfileScreenController& profile) {
-    const Node sheet = card(page, "Statistics").flex().asColumn(0).padding(kMargin, kGap);
+    // Below the credit bar in the corner.
+    const Node sheet = card(page, "Statistics")
+                           .flex()
+                           .margin(0, kCreditBarSize.y + kGap, 0, 0)
+                           .asColumn(0)
+                           .padding(kMargin, kGap);
     label(sheet, "STATISTICS", Role::Caption).height(60);
     const Node rows = grid(sheet, "Rows", 2, 118).flex().gap(kGap);
     for (std::size_t index = 0; index < kRows.size(); ++index) {

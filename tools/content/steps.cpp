@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "content/catalogue/catalogue_jobs.h"
+#include "content/pictures/menu_backdrop.h"
 #include "content/pictures/station_pictures.h"
 #include "content/pictures/stock_pictures.h"
 #include "content/routes/route_jobs.h"
@@ -16,7 +17,7 @@ namespace {
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
-    routeJobs, stationPictureJobs, stockPictureJobs, stockJobs, catalogueJobs,
+    routeJobs, stationPictureJobs, stockPictureJobs, menuBackdropJobs, stockJobs, catalogueJobs,
 };
 
 }  // namespace

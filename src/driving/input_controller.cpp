@@ -13,6 +13,7 @@
 #include "presentation/pause/pause_menu_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/feed/message_system.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ void InputController::initialize() {
     scoreController->Initialize();
     doorScript->Initialize();
     Game::gameTimeData->Initalize();
+    permitAccesssControl->Initialize();
 }
 
 void InputController::MyUpdate() {

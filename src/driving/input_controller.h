@@ -14,6 +14,7 @@ class HelpController;
 class Indication;
 class MessageSystem;
 class PauseMenuManager;
+class PermitAccessControl;
 class RenderCamController;
 class ScoreController;
 class TextController;
@@ -41,6 +42,7 @@ public:
     Ref<HelpController> helpController;
     Ref<RenderCamController> renderController;
     Ref<Indication> indication;
+    Ref<PermitAccessControl> permitAccesssControl;
     /// These two come with the player's locomotive.
     Ref<DrivingController> drivingControls;
     Ref<CabController> cabController;

@@ -10,6 +10,7 @@
 #include "presentation/pause/pause_menu_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/feed/message_system.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ const resources::Layout kHub("Assets/InputController", [](Object& top) {
     hub.helpController = mount<HelpController>(top, "Hints");
     hub.pauseMenuManager = mount<PauseMenuManager>(top, "Pause");
     hub.indication = mount<Indication>(top, "Indication");
+    hub.permitAccesssControl = mount<PermitAccessControl>(top, "PermitAccess");
 });
 
 }  // namespace

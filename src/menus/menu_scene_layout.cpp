@@ -5,6 +5,7 @@
 #include "menus/main_menu/main_menu_layout.h"
 #include "menus/settings/settings_layout.h"
 #include "platform/scene/scenes.h"
+#include "progression/permits/shop/permit_shop_layout.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ const scenes::Registration kMenu(kMenuScene, [] {
     buildFrame(menu, frame);
     frame.setScreen(ScreenNames::mainmenu, buildMainMenu(menu));
     frame.setScreen(ScreenNames::drive, buildDriveScreen(menu));
+    frame.setScreen(ScreenNames::permit, buildPermitShop(menu));
     frame.setScreen(ScreenNames::setting, buildSettingsScreen(menu));
 });
 

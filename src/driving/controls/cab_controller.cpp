@@ -13,6 +13,7 @@
 #include "driving/stops/door_script.h"
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
 
@@ -68,7 +69,10 @@ void CabController::StationStopEventFired(bool isStopped) {
 }
 
 void CabController::press(CabObject& item) {
-    if (owned(item)) ComponentControlAccessPurchased(item);
+    if (owned(item)) return ComponentControlAccessPurchased(item);
+    if (const Ref<Permit> permit = MainController::permitController->GetPermit(item.permit_id)) {
+        Game::hub().permitAccesssControl->AssignListener(permit, item);
+    }
 }
 
 void CabController::ComponentControlAccessPurchased(CabObject& item) {

@@ -8,6 +8,7 @@
 #include "platform/scene/timing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "progression/permits/in_trip/collective_permit_inside.h"
 
 namespace velmora {
 
@@ -25,6 +26,10 @@ void PauseMenuManager::PauseBtn(bool check) {
     pauseMenu->setEnabled(is_pause);
     timing::setScale(is_pause ? 0 : 1);
     listener::setVolume(is_pause ? 0 : Game::masterVolume);
+    if (!is_pause) {
+        ButtonContainer->setLocalPosition(Vec3(0));
+        permit->container->setActive(false);
+    }
     pauseEvent(is_pause);
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/hints/help_controller.h"
 #include "presentation/pause/pause_menu_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
@@ -35,6 +36,7 @@ void InputController::initialize() {
     doorScript->Initialize();
     Game::gameTimeData->Initalize();
     permitAccesssControl->Initialize();
+    if (Game::gamemode == GameMode::career_mode) taskController->initialize();
 }
 
 void InputController::MyUpdate() {

@@ -17,6 +17,7 @@ class PauseMenuManager;
 class PermitAccessControl;
 class RenderCamController;
 class ScoreController;
+class TaskController;
 class TextController;
 
 /// The order in which the drive's canvases lie over one another.
@@ -43,6 +44,8 @@ public:
     Ref<RenderCamController> renderController;
     Ref<Indication> indication;
     Ref<PermitAccessControl> permitAccesssControl;
+    /// Initialised in career trips only.
+    Ref<TaskController> taskController;
     /// These two come with the player's locomotive.
     Ref<DrivingController> drivingControls;
     Ref<CabController> cabController;

@@ -9,6 +9,7 @@
 #include "presentation/hints/help_controller.h"
 #include "presentation/pause/pause_menu_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
@@ -37,6 +38,7 @@ const resources::Layout kHub("Assets/InputController", [](Object& top) {
     hub.pauseMenuManager = mount<PauseMenuManager>(top, "Pause");
     hub.indication = mount<Indication>(top, "Indication");
     hub.permitAccesssControl = mount<PermitAccessControl>(top, "PermitAccess");
+    hub.taskController = mount<TaskController>(top, "Agendas");
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/app/scene_index.h"
+#include "menus/career/career_screen_layout.h"
 #include "menus/frame/frame_layout.h"
 #include "menus/frame/ui_manager.h"
 #include "menus/free_drive/drive_screen_layout.h"
@@ -17,6 +18,7 @@ const scenes::Registration kMenu(kMenuScene, [] {
     UIManager& frame = menu.add<UIManager>();
     buildFrame(menu, frame);
     frame.setScreen(ScreenNames::mainmenu, buildMainMenu(menu));
+    frame.setScreen(ScreenNames::career, buildCareerScreen(menu));
     frame.setScreen(ScreenNames::drive, buildDriveScreen(menu));
     frame.setScreen(ScreenNames::permit, buildPermitShop(menu));
     frame.setScreen(ScreenNames::setting, buildSettingsScreen(menu));

@@ -14,11 +14,25 @@
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "progression/permits/in_trip/permit_access_control.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
 
 namespace velmora {
 namespace {
+
+/// The agendas that working a cab control can complete.
+void reportAgenda(CabObject::itemCategory item) {
+    using enum CabObject::itemCategory;
+    static constexpr std::array<std::pair<CabObject::itemCategory, AgendaType>, 4> kAgendas{
+        {{headLight, AgendaType::Headlight},
+         {cabLight, AgendaType::Cabinlight},
+         {pantograph, AgendaType::Pantograph},
+         {wiper, AgendaType::Wiper}}};
+    const auto found =
+        std::ranges::find(kAgendas, item, &std::pair<CabObject::itemCategory, AgendaType>::first);
+    if (found != kAgendas.end()) Game::hub().taskController->CompletedTask(found->second, 0);
+}
 
 using Item = CabObject::itemCategory;
 
@@ -79,6 +93,7 @@ void CabController::ComponentControlAccessPurchased(CabObject& item) {
     item.toggle();
     perform(item);
     refreshButton(item);
+    reportAgenda(item._itemCategory);
     Game::trip().usedPermitGameplayGiven(item.permit_id);
 }
 

@@ -6,6 +6,7 @@
 #include "content/catalogue/catalogue_jobs.h"
 #include "content/pictures/station_pictures.h"
 #include "content/routes/route_jobs.h"
+#include "content/sound/sound_jobs.h"
 #include "content/stock/stock_jobs.h"
 
 namespace velmora {
@@ -15,10 +16,7 @@ namespace {
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
-    routeJobs,
-    stationPictureJobs,
-    stockJobs,
-    catalogueJobs,
+    routeJobs, stationPictureJobs, stockJobs, catalogueJobs, soundJobs,
 };
 
 }  // namespace

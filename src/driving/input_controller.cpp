@@ -1,5 +1,6 @@
 #include "driving/input_controller.h"
 
+#include "core/trip/game_data.h"
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/driving_controller.h"
 #include "driving/game.h"
@@ -11,6 +12,7 @@
 #include "presentation/display/time_data.h"
 #include "presentation/hints/help_controller.h"
 #include "presentation/pause/pause_menu_manager.h"
+#include "presentation/sound/ambient_station_sound.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
@@ -37,6 +39,7 @@ void InputController::initialize() {
     Game::gameTimeData->Initalize();
     permitAccesssControl->Initialize();
     if (Game::gamemode == GameMode::career_mode) taskController->initialize();
+    AmbientSound::forWeather(Game::trip().weather);
 }
 
 void InputController::MyUpdate() {

@@ -8,6 +8,7 @@
 #include "content/pictures/station_pictures.h"
 #include "content/pictures/stock_pictures.h"
 #include "content/routes/route_jobs.h"
+#include "content/sound/sound_jobs.h"
 #include "content/stock/stock_jobs.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
     routeJobs, stationPictureJobs, stockPictureJobs, menuBackdropJobs, stockJobs, catalogueJobs,
+    soundJobs,
 };
 
 }  // namespace

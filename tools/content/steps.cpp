@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "content/catalogue/catalogue_jobs.h"
+#include "content/people/people_jobs.h"
 #include "content/pictures/station_pictures.h"
 #include "content/routes/route_jobs.h"
 #include "content/stock/stock_jobs.h"
@@ -15,10 +16,7 @@ namespace {
 using Step = std::vector<Job> (*)(const ContentFolders&);
 
 const std::vector<Step> kSteps{
-    routeJobs,
-    stationPictureJobs,
-    stockJobs,
-    catalogueJobs,
+    routeJobs, stationPictureJobs, stockJobs, peopleJobs, catalogueJobs,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/scene/timing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "services/camera_to_gallery.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ void PauseMenuManager::Init() {
     pause_btn->onClick.add(this, [this] { PauseBtn(true); });
     resume_btn->onClick.add(this, [this] { PauseBtn(false); });
     exit_btn->onClick.add(this, &PauseMenuManager::ExitBtn);
+    screenshot_btn->onClick.add(this, [] { Game::hub().screenShot->MakeScreenShot(); });
     Game::hub().endController->climaxEvent.add(this, [this](bool) { PauseBtn(false); });
     pause_btn->object().setActive(true);
 }
@@ -26,6 +28,10 @@ void PauseMenuManager::PauseBtn(bool check) {
     timing::setScale(is_pause ? 0 : 1);
     listener::setVolume(is_pause ? 0 : Game::masterVolume);
     pauseEvent(is_pause);
+}
+
+void PauseMenuManager::hideMenu() {
+    pauseMenu->setEnabled(false);
 }
 
 void PauseMenuManager::ExitBtn() {

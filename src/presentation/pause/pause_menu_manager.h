@@ -18,6 +18,8 @@ public:
     void layOut();
     void Init();
     void PauseBtn(bool check);
+    /// Takes the menu off the screen and leaves the drive paused, for a screenshot.
+    void hideMenu();
 
 private:
     void ExitBtn();
@@ -26,6 +28,7 @@ private:
     Ref<Button> pause_btn;
     Ref<Button> resume_btn;
     Ref<Button> exit_btn;
+    Ref<Button> screenshot_btn;
     Ref<Object> ButtonContainer;
 };
 

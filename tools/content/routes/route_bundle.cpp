@@ -8,6 +8,7 @@
 #include "content/routes/scenery/layer_styles.h"
 #include "content/routes/scenery/railway/lineside.h"
 #include "content/routes/scenery/railway/railway.h"
+#include "content/routes/zones.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ std::string writeEssentials(const TrackPlan& plan, Bundle& bundle) {
     const Horizon horizon = horizonOf(plan);
     essentials.addChild("Sky").add(
         "Sky", {{"hill_height", horizon.hill_height}, {"open_sea", horizon.open_sea}});
+    addZones(plan, essentials);
     return bundle.addTemplate(plan.route.folder() + "essentials", essentials);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "progression/permits/in_trip/collective_permit_inside.h"
+#include "services/camera_to_gallery.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ void PauseMenuManager::Init() {
     pause_btn->onClick.add(this, [this] { PauseBtn(true); });
     resume_btn->onClick.add(this, [this] { PauseBtn(false); });
     exit_btn->onClick.add(this, &PauseMenuManager::ExitBtn);
+    screenshot_btn->onClick.add(this, [] { Game::hub().screenShot->MakeScreenShot(); });
     Game::hub().endController->climaxEvent.add(this, [this](bool) { PauseBtn(false); });
     pause_btn->object().setActive(true);
 }
@@ -31,6 +33,10 @@ void PauseMenuManager::PauseBtn(bool check) {
         permit->container->setActive(false);
     }
     pauseEvent(is_pause);
+}
+
+void PauseMenuManager::hideMenu() {
+    pauseMenu->setEnabled(false);
 }
 
 void PauseMenuManager::ExitBtn() {

@@ -1,10 +1,12 @@
 #include "core/app/scene_index.h"
+#include "menus/community/community_layout.h"
 #include "menus/frame/frame_layout.h"
 #include "menus/frame/ui_manager.h"
 #include "menus/free_drive/drive_screen_layout.h"
 #include "menus/main_menu/main_menu_layout.h"
 #include "menus/settings/settings_layout.h"
 #include "platform/scene/scenes.h"
+#include "services/coming_soon_feature.h"
 
 namespace velmora {
 
@@ -18,6 +20,8 @@ const scenes::Registration kMenu(kMenuScene, [] {
     frame.setScreen(ScreenNames::mainmenu, buildMainMenu(menu));
     frame.setScreen(ScreenNames::drive, buildDriveScreen(menu));
     frame.setScreen(ScreenNames::setting, buildSettingsScreen(menu));
+    frame.setScreen(ScreenNames::community, buildCommunityScreen(menu));
+    menu.addChild("ComingSoon").add<ComingSoonFeature>();
 });
 
 }  // namespace

@@ -97,6 +97,7 @@ void AdScript::Start() {
 }
 
 void AdScript::OnDestroy() {
+    if (!adverts()) return;
     for (Event<std::string>* event :
          {&sdk().sdkInitialisedEvent, &sdk().bannerLoadedEvent, &sdk().bannerFailedEvent,
           &sdk().interstitialLoadedEvent, &sdk().interstitialFailedEvent,

@@ -8,6 +8,7 @@
 #include "platform/scene/timing.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "services/ad_script.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ void PauseMenuManager::Init() {
 
 void PauseMenuManager::PauseBtn(bool check) {
     is_pause = check;
+    if (is_pause && AdScript::instance) AdScript::instance->bannerHide();
     pause_btn->object().setActive(!is_pause && !Game::hub().endController->stopping());
     pauseMenu->setEnabled(is_pause);
     timing::setScale(is_pause ? 0 : 1);
@@ -30,6 +32,7 @@ void PauseMenuManager::PauseBtn(bool check) {
 
 void PauseMenuManager::ExitBtn() {
     PauseBtn(false);
+    if (AdScript::instance) AdScript::instance->ShowInterstitial();
     Game::hub().endController->endGame(TripResult::Quit);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/timing.h"
 #include "platform/storage/preferences.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "services/feature_manager.h"
 #include "theme/theme.h"
 
@@ -76,6 +77,7 @@ void DebriefingScreenController::onNextButtonPressed() {
 }
 
 void DebriefingScreenController::onMainMenuButtonPressed() {
+    if (AdScript::instance) AdScript::instance->ShowInterstitial();
     FeatureManager::reportingErrors([] {
         PlayerData::SerializedPlayerData();
         MainController::permitController->PermitSerialize();

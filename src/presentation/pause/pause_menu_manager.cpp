@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "progression/permits/in_trip/collective_permit_inside.h"
 #include "services/camera_to_gallery.h"
+#include "services/ad_script.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ void PauseMenuManager::Init() {
 
 void PauseMenuManager::PauseBtn(bool check) {
     is_pause = check;
+    if (is_pause && AdScript::instance) AdScript::instance->bannerHide();
     pause_btn->object().setActive(!is_pause && !Game::hub().endController->stopping());
     pauseMenu->setEnabled(is_pause);
     timing::setScale(is_pause ? 0 : 1);
@@ -41,6 +43,7 @@ void PauseMenuManager::hideMenu() {
 
 void PauseMenuManager::ExitBtn() {
     PauseBtn(false);
+    if (AdScript::instance) AdScript::instance->ShowInterstitial();
     Game::hub().endController->endGame(TripResult::Quit);
 }
 

@@ -19,6 +19,7 @@
 #include "progression/debriefing/trip_payout.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
+#include "services/ad_script.h"
 
 namespace velmora {
 namespace {
@@ -56,6 +57,7 @@ Routine EndController::EndGameRoutine(TripResult result) {
     const bool completed = result == TripResult::Completed;
     MainController::endResult = result;
     state = EndGameState::Stopping;
+    if (AdScript::instance) AdScript::instance->bannerHide();
     TrackChangeTechController::trackManager->isStopping = true;
     if (completed) MainController::playerdata.isRewardAds = true;
     MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",

@@ -13,6 +13,7 @@ namespace {
 constexpr Vec2 kFlagSize{96, 64};
 constexpr float kRingSize = 260;
 constexpr float kDriverCardWidth = 560;
+constexpr float kServiceHeight = 110;
 
 struct Stripe {
     Color color;
@@ -121,10 +122,10 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
         icon(entry, "leaderboard", 36).color(kQuietInk);
         profile.leaderBoards.push_back({static_cast<LeaderBoardEnum>(index), entry.get<Button>()});
     }
-    const Node services = row(sheet, "Services", kGap).height(kTouchSize).margin(0, kGap, 0, 0);
+    const Node services = row(sheet, "Services", kGap).height(kServiceHeight).margin(0, kGap, 0, 0);
     for (std::size_t option = 0; option < kServices.size(); ++option) {
         const auto [name, key, symbol] = kServices[option];
-        profile.googlePlayOption[option] = button(services, name, key, symbol).flex();
+        profile.googlePlayOption[option] = tileButton(services, name, key, symbol, 40).flex();
     }
 }
 

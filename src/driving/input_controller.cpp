@@ -1,5 +1,6 @@
 #include "driving/input_controller.h"
 
+#include "core/trip/game_data.h"
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/driving_controller.h"
 #include "driving/game.h"
@@ -13,9 +14,12 @@
 #include "presentation/hints/help_controller.h"
 #include "presentation/passengers/people_manager.h"
 #include "presentation/pause/pause_menu_manager.h"
+#include "presentation/sound/ambient_station_sound.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "presentation/weather/weather_initialiser.h"
 #include "progression/feed/message_system.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
 #include "services/camera_to_gallery.h"
 
@@ -42,6 +46,9 @@ void InputController::initialize() {
     doorScript->Initialize();
     peopleManager->Initialize();
     Game::gameTimeData->Initalize();
+    permitAccesssControl->Initialize();
+    if (Game::gamemode == GameMode::career_mode) taskController->initialize();
+    AmbientSound::forWeather(Game::trip().weather);
 }
 
 void InputController::MyUpdate() {

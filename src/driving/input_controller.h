@@ -17,9 +17,11 @@ class HelpController;
 class Indication;
 class MessageSystem;
 class PauseMenuManager;
+class PermitAccessControl;
 class PeopleManager;
 class RenderCamController;
 class ScoreController;
+class TaskController;
 class TextController;
 class WeatherInitialiser;
 
@@ -47,6 +49,9 @@ public:
     Ref<HelpController> helpController;
     Ref<RenderCamController> renderController;
     Ref<Indication> indication;
+    Ref<PermitAccessControl> permitAccesssControl;
+    /// Initialised in career trips only.
+    Ref<TaskController> taskController;
     Ref<CameraToGallery> screenShot;
     Ref<PeopleManager> peopleManager;
     /// Made with the weather, at initialisation.

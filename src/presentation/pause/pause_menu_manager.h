@@ -7,6 +7,7 @@ namespace velmora {
 
 class Button;
 class Canvas;
+class CollectivePermitInside;
 
 /// The pause button and its menu. Pausing stops game time and sound. It lives in the hub.
 class PauseMenuManager : public Component {
@@ -14,6 +15,10 @@ public:
     /// True at every pause, false at every resume.
     Event<bool> pauseEvent;
     bool is_pause = false;
+    /// The purchase panel that a permit prompt opens; resuming closes it.
+    Ref<CollectivePermitInside> permit;
+    /// The menu's buttons, which the purchase panel moves aside.
+    Ref<Object> ButtonContainer;
 
     void layOut();
     void Init();

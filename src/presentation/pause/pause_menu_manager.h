@@ -23,6 +23,8 @@ public:
     void layOut();
     void Init();
     void PauseBtn(bool check);
+    /// Takes the menu off the screen and leaves the drive paused, for a screenshot.
+    void hideMenu();
 
 private:
     void ExitBtn();
@@ -31,6 +33,7 @@ private:
     Ref<Button> pause_btn;
     Ref<Button> resume_btn;
     Ref<Button> exit_btn;
+    Ref<Button> screenshot_btn;
 };
 
 }  // namespace velmora

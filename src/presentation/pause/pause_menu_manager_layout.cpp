@@ -22,6 +22,8 @@ void PauseMenuManager::layOut() {
     ButtonContainer = menu;
     label(menu, "Paused", Role::Title).centreText();
     resume_btn = button(menu, "ResumeButton", "Resume", "play_arrow").color(kYellow).flat();
+    screenshot_btn =
+        button(menu, "ScreenshotButton", "Screenshot", "photo_camera").color(kPaper).flat();
     exit_btn = button(menu, "ExitButton", "Quit trip", "logout").color(kPaper).flat();
     permit = object().add<CollectivePermitInside>();
     permit->layOut(pause_dialog.veil);

@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "progression/debriefing/debriefing_stage3.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "services/feature_manager.h"
 #include "theme/theme.h"
 
@@ -86,6 +87,7 @@ void DebriefingScreenController::onNextButtonPressed() {
 }
 
 void DebriefingScreenController::onMainMenuButtonPressed() {
+    if (AdScript::instance) AdScript::instance->ShowInterstitial();
     FeatureManager::reportingErrors([] {
         PlayerData::SerializedPlayerData();
         MainController::permitController->PermitSerialize();

@@ -93,8 +93,8 @@ protected:
         for (const Ref<TrainSoundManager>& other :
              Game::GameScene->componentsInTree<TrainSoundManager>()) {
             if (other != Game::playerTrainManager->soundManager && other->engine &&
-                heard(other->engine->clip.get())) {
-                mark("another train");
+                heard(other->engine->clip.get()) && other->speed > 0.1f) {
+                mark("train " + other->trainController->object().name + " passes");
             }
         }
     }
@@ -133,11 +133,12 @@ protected:
                                                        Game::target_station->object().position())
                                        : 1e6f;
             const float speed = PlayerTrainManager::speed;
-            const bool slow_down = red || (platform < 420 && speed > platform / 6 + 8);
+            const bool slow_down =
+                red || platform < 60 || (platform < 420 && speed > platform / 6 + 8);
             setLever("ThrottleLever", throttle, slow_down || speed > 95 ? 0.0f : 1.0f);
             setLever("BrakeLever", brake, slow_down ? (speed > 50 ? 0.7f : 0.4f) : 0.0f);
             listen(0.5f);
-            if (platform < 40 && speed < 1) return;
+            if (platform < 150 && speed == 0) return;
         }
     }
 

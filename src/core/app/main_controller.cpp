@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
+#include "presentation/sound/ui_sound_manager.h"
 #include "progression/permits/permit_controller.h"
 #include "services/google_play_service.h"
 
@@ -48,6 +49,7 @@ void MainController::SecondStart() {
     permitController =
         resources::instantiate(catalogue_paths::kPermits, object()).component<PermitController>();
     permitController->InitializeData(MenuInstantiator::isVersionChanged);
+    object().addChild("UISoundManager").add<UISoundManager>();
 }
 
 void MainController::Update() {

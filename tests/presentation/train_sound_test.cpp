@@ -234,6 +234,26 @@ TEST_F(TripSound, ATripIsHeardAsItIsDrivenAndNotAtAllInThePause) {
     EXPECT_LT(std::abs(peak) / kFullScale, 0.98f) << "nothing clips";
 }
 
+TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
+    planTrip({3, 4});
+    trip().weather = 2;
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    const Asset<AudioClip> rain = shared("rain");
+    listen(1);
+    EXPECT_TRUE(heard(rain.get()));
+    boardPassengers();
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.5f);
+            return heard(watched[1].second.get());
+        },
+        120))
+        << "the tunnel";
+    listen(5);
+    EXPECT_FALSE(heard(rain.get()));
+}
+
 TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {
     planTrip({3, 4});
     trip().number_of_cars = 1;

@@ -8,10 +8,14 @@
 #include "core/profile/player_details.h"
 #include "platform/assets/resources.h"
 #include "platform/input/input.h"
+#include "platform/scene/object.h"
+#include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
+#include "services/game_service.h"
 #include "services/google_play_service.h"
 
 namespace velmora {
@@ -43,6 +47,8 @@ void MainController::SecondStart() {
     PlayerData::DeSerializedPlayerData();
     playerDetails = object().addChild("PlayerDetails").add<PlayerDetails>();
     googlePlayService = object().addChild("GooglePlayService").add<GooglePlayService>();
+    object().addChild("GameService").add<GameService>();
+    AdScriptInit();
     routeInfo = allAssetManager->routeMap();
     engineInfo = allAssetManager->info(AssetBundleType::engine).component<EngineInfo>();
 
@@ -50,6 +56,14 @@ void MainController::SecondStart() {
         resources::instantiate(catalogue_paths::kPermits, object()).component<PermitController>();
     permitController->InitializeData(MenuInstantiator::isVersionChanged);
     object().addChild("UISoundManager").add<UISoundManager>();
+}
+
+void MainController::AdScriptInit() {
+    if (!AdScript::adscriptInit || !adverts()) return;
+    AdScript::adscriptInit = false;
+    Object& made = Object::create("AdObject");
+    made.keepAcrossScenes();
+    made.add<AdScript>();
 }
 
 void MainController::Update() {

@@ -9,6 +9,7 @@
 #include "content/routes/scenery/railway/lineside.h"
 #include "content/routes/scenery/railway/railway.h"
 #include "content/sound/route_sound.h"
+#include "content/routes/zones.h"
 
 namespace velmora {
 
@@ -36,6 +37,7 @@ std::string writeEssentials(const TrackPlan& plan, Bundle& bundle) {
     const Horizon horizon = horizonOf(plan);
     essentials.addChild("Sky").add(
         "Sky", {{"hill_height", horizon.hill_height}, {"open_sea", horizon.open_sea}});
+    addZones(plan, essentials);
     return bundle.addTemplate(plan.route.folder() + "essentials", essentials);
 }
 

@@ -21,22 +21,9 @@ namespace {
 using test::findShown;
 using test::shownText;
 
-/// Stands in for the permit shop, which the career only ever leaves for and returns from.
-class EmptyShop : public ScreenType {
-    void onBackButtonPressed() override { menuFrame().ShowScreen(ScreenNames::career); }
-};
-
 class CareerTest : public test::MenuTest {
 protected:
-    CareerTest() {
-        boot();
-        addShop();
-    }
-    static void addShop() {
-        Object& shop = Object::create("Shop");
-        shop.add<Canvas>();
-        menuFrame().setScreen(ScreenNames::permit, shop.add<EmptyShop>());
-    }
+    CareerTest() { boot(); }
     static CareerScreenController& careerScreen() {
         return menuFrame().screen<CareerScreenController>(ScreenNames::career);
     }
@@ -180,7 +167,6 @@ TEST_F(CareerTest, TheMenuOpensOnTheCareerAfterACareerTrip) {
     MainController::lastPlayedCareer = true;
     scenes::load(kMenuScene);
     runFrames(5);
-    addShop();
     EXPECT_EQ(currentScreen(), ScreenNames::career);
     EXPECT_TRUE(findShown("Scenario0"));
 }

@@ -13,9 +13,9 @@
 #include "driving/stops/door_script.h"
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
-#include "progression/permits/in_trip/permit_access_control.h"
-#include "progression/agendas/task_controller.h"
 #include "presentation/sound/train_sound_manager.h"
+#include "progression/agendas/task_controller.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
 

@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/type/letter_case.h"
 #include "progression/permits/permit_controller.h"
+#include "progression/permits/shop/permit_screen_controller.h"
 #include "theme/theme.h"
 
 namespace velmora {
@@ -209,6 +210,9 @@ void CareerMapScreenController::checkContent(const SimulationData& data) {
         }
         face = _permitId >= 1 ? NextFace::download : NextFace::next;
     }
+    // The shop's Back returns to the career only when the map sent the player there.
+    PermitScreenController::previousScreenValue =
+        face == NextFace::next ? kReadyScenario : kFromScenario;
     menuFrame().showNext(face);
     const NextLook& look = kStatus.at(static_cast<std::size_t>(face));
     menuFrame().nextButtonText->text = toUpperCase(localised(look.key));

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "progression/career/career_generation.h"
 #include "progression/permits/permit_controller.h"
+#include "progression/permits/shop/permit_screen_controller.h"
 #include "theme/controls.h"
 
 namespace velmora {
@@ -85,9 +86,9 @@ void CareerScreenController::ShowSubScreen(CareerSubScreenNames name) {
 
 void CareerScreenController::ButtonClicked(int index) {
     if (index >= kShopButton) {
-        PermitController::OpenPermitController(
-            MainController::permitController->GetPermitCategory(PermitController::currentPermitID),
-            PermitController::currentPermitID);
+        // Entered from the side panel, the shop returns to the career.
+        PermitScreenController::previousScreenValue = kFromCareer;
+        menuFrame().ShowScreen(ScreenNames::permit);
         return;
     }
     ShowSubScreen(static_cast<CareerSubScreenNames>(index));

@@ -9,8 +9,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "progression/permits/in_trip/collective_permit_inside.h"
-#include "services/camera_to_gallery.h"
 #include "services/ad_script.h"
+#include "services/camera_to_gallery.h"
 
 namespace velmora {
 

@@ -34,7 +34,6 @@ private:
     Ref<Button> resume_btn;
     Ref<Button> exit_btn;
     Ref<Button> screenshot_btn;
-    Ref<Object> ButtonContainer;
 };
 
 }  // namespace velmora

@@ -8,8 +8,8 @@
 #include "content/routes/scenery/layer_styles.h"
 #include "content/routes/scenery/railway/lineside.h"
 #include "content/routes/scenery/railway/railway.h"
-#include "content/sound/route_sound.h"
 #include "content/routes/zones.h"
+#include "content/sound/route_sound.h"
 
 namespace velmora {
 

@@ -21,6 +21,7 @@
 #include "presentation/sound/compartment_sound_manager.h"
 #include "presentation/sound/sound_data.h"
 #include "presentation/sound/train_sound_manager.h"
+#include "presentation/weather/lightning.h"
 #include "support/evidence.h"
 #include "support/started_drive.h"
 
@@ -252,6 +253,23 @@ TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
         << "the tunnel";
     listen(5);
     EXPECT_FALSE(heard(rain.get()));
+}
+
+TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
+    planTrip({3, 4});
+    trip().weather = 3;
+    openDrive();
+    std::vector<Asset<AudioClip>> claps;
+    for (const char* name : {"thunder_0", "thunder_1", "thunder_2"}) claps.push_back(shared(name));
+    int flashes = 0;
+    Lightning::flashStarted.add(&Game::hub(), [&] { ++flashes; });
+    EXPECT_TRUE(listenUntil(
+        [&] {
+            return std::ranges::any_of(claps, [](const auto& clap) { return heard(clap.get()); });
+        },
+        60));
+    EXPECT_GT(flashes, 0);
+    EXPECT_TRUE(heard(shared("rain").get()));
 }
 
 TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {

@@ -10,6 +10,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
 #include "presentation/sound/sound_data.h"
+#include "presentation/weather/lightning.h"
+#include "presentation/weather/weather_initialiser.h"
 
 namespace velmora {
 namespace {
@@ -18,8 +20,6 @@ constexpr float kFirstAnnouncement = 5;
 constexpr float kLook = 1;
 constexpr float kPause = 5;
 
-constexpr int kRain = 2;
-constexpr int kThunderstorm = 3;
 constexpr float kRainVolume = 0.55f;
 constexpr float kRainEasing = 1.5f;
 constexpr std::array kThunderClips{"sounds/thunder_0.wav", "sounds/thunder_1.wav",
@@ -48,7 +48,8 @@ Routine AmbientStationSound::Sound() {
 }
 
 void AmbientSound::forWeather(int weather) {
-    if (weather != kRain && weather != kThunderstorm) return;
+    const bool storm = weather == static_cast<int>(Weather::Thunderstorm);
+    if (weather != static_cast<int>(Weather::Rain) && !storm) return;
     Object& holder = Object::create("AmbientSound");
     AmbientSound& ambient = holder.add<AmbientSound>();
     AudioSource& rain = holder.add<AudioSource>();
@@ -59,6 +60,7 @@ void AmbientSound::forWeather(int weather) {
     rain.volume = kRainVolume;
     rain.play();
     ambient.AmbientSounds.emplace_back(rain);
+    if (storm) Lightning::flashStarted.add(&ambient, [] { playThunder(); });
 }
 
 void AmbientSound::playThunder() {

@@ -46,7 +46,7 @@ std::vector<Effect> effects() {
     }
     for (int strike = 0; strike < 3; ++strike) {
         list.push_back(
-            {fmt::format("thunder_{}", strike), [strike] { return thunder(strike); }, 0.6f});
+            {fmt::format("thunder_{}", strike), [strike] { return thunder(strike); }, 0.42f});
     }
     return list;
 }

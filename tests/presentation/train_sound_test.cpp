@@ -270,6 +270,8 @@ TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
         60));
     EXPECT_GT(flashes, 0);
     EXPECT_TRUE(heard(shared("rain").get()));
+    listen(8);
+    test::keepEvidence("thunderstorm", recorder.recording());
 }
 
 TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {

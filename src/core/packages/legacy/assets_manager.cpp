@@ -30,7 +30,10 @@ std::string defaultListLink() {
 }  // namespace
 
 std::optional<std::filesystem::path> AssetsManager::cacheFile(const std::string& label) {
-    if (label.empty()) return std::nullopt;
+    // A plain relative path: no root, and no step up, even one that would stay inside.
+    if (label.empty() || label.starts_with('/') || label.starts_with('\\') ||
+        label.find("..") != std::string::npos)
+        return std::nullopt;
     return files::inside(folders::userData() / "assets",
                          kCacheFolder + label + std::string(AssetBundleClass::kFileSuffix));
 }
@@ -47,7 +50,7 @@ std::vector<AssetType> AssetsManager::parse(std::string_view xml) {
                        .version = entry.child("version").text().as_int(),
                        .changes = entry.child("changes").text().as_string(),
                        .label = entry.child("label").text().as_string()};
-        if (!cacheFile(read.label) || read.label.find("..") != std::string::npos) {
+        if (!cacheFile(read.label)) {
             log::warning("left out the package \"{}\": its label leads out of the cache",
                          read.label);
             continue;

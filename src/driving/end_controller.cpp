@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/settings.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/debriefing/trip_payout.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
@@ -62,6 +63,7 @@ Routine EndController::EndGameRoutine(TripResult result) {
     MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
                                     completed ? "Trip Completed" : "Trip Failed");
     climaxEvent(true);
+    Game::hub().taskController->CompletedTask(AgendaType::Comfort, 0);
     Game::trip().usedPermitGameplayGiven(Game::trip().payloadId);
     const TripOutcome outcome = outcomeOf(result);
     Game::trip().finalScores = {collective(ScoreType::accuracy), collective(ScoreType::timeliness),

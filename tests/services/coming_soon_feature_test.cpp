@@ -97,7 +97,9 @@ TEST_F(ComingSoonFeed, MalformedOrFailedAnswersHandNothingOrEmptyValues) {
         asked = 0;
         const std::vector<ComingSoonData> handed = fetch(given.game_id);
         EXPECT_EQ(handed.size(), given.handed) << given.body;
-        if (!handed.empty()) EXPECT_EQ(handed[0].name, "") << given.body;
+        if (!handed.empty()) {
+            EXPECT_EQ(handed[0].name, "") << given.body;
+        }
     }
 }
 

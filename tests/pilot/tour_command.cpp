@@ -276,7 +276,19 @@ void Tour::tripToTheEnd() {
     setUpFreeDrive(player, wish);
     Driver driver(player, Temper::careful);
     bool paused = false;
+    const auto shown = std::make_shared<std::optional<CameraPermitType>>();
+    bool listening = false;
     driver.on_look = [&] {
+        if (!std::exchange(listening, true)) {
+            Game::hub().cameraController->angleChanged.add(
+                [shown](const AngleClass& angle) { *shown = angle.angle; });
+        }
+        if (const std::optional<CameraPermitType> kind = std::exchange(*shown, std::nullopt)) {
+            if (kinds.insert(*kind).second) {
+                player.wait(kCameraSettle);
+                shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
+            }
+        }
         std::vector<std::string> news;
         for (const std::string& part : screenParts()) {
             if (drive_parts.insert(part).second) news.push_back(slug(part));
@@ -364,8 +376,7 @@ void Tour::driveAround(const std::string& station, const std::string& weather,
             cameras.angleChanged.add([shown](const AngleClass& angle) { *shown = angle.angle; });
         }
         const bool standing = cameras.currentCategory == CameraCategory::Station;
-        if (standing && !station_seen) {
-            station_seen = true;
+        if (!std::exchange(station_seen, true)) {
             settle();
             shoot("station-" + slug(station));
         }

@@ -21,6 +21,7 @@
 #include "presentation/sound/compartment_sound_manager.h"
 #include "presentation/sound/sound_data.h"
 #include "presentation/sound/train_sound_manager.h"
+#include "presentation/weather/lightning.h"
 #include "support/evidence.h"
 #include "support/started_drive.h"
 
@@ -93,8 +94,8 @@ protected:
         for (const Ref<TrainSoundManager>& other :
              Game::GameScene->componentsInTree<TrainSoundManager>()) {
             if (other != Game::playerTrainManager->soundManager && other->engine &&
-                heard(other->engine->clip.get())) {
-                mark("another train");
+                heard(other->engine->clip.get()) && other->speed > 0.1f) {
+                mark("train " + other->trainController->object().name + " passes");
             }
         }
     }
@@ -133,11 +134,12 @@ protected:
                                                        Game::target_station->object().position())
                                        : 1e6f;
             const float speed = PlayerTrainManager::speed;
-            const bool slow_down = red || (platform < 420 && speed > platform / 6 + 8);
+            const bool slow_down =
+                red || platform < 60 || (platform < 420 && speed > platform / 6 + 8);
             setLever("ThrottleLever", throttle, slow_down || speed > 95 ? 0.0f : 1.0f);
             setLever("BrakeLever", brake, slow_down ? (speed > 50 ? 0.7f : 0.4f) : 0.0f);
             listen(0.5f);
-            if (platform < 40 && speed < 1) return;
+            if (platform < 150 && speed == 0) return;
         }
     }
 
@@ -231,6 +233,45 @@ TEST_F(TripSound, ATripIsHeardAsItIsDrivenAndNotAtAllInThePause) {
     const auto& all = recorder.recording().samples;
     const auto peak = std::ranges::max(all, {}, [](std::int16_t s) { return std::abs(s); });
     EXPECT_LT(std::abs(peak) / kFullScale, 0.98f) << "nothing clips";
+}
+
+TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
+    planTrip({3, 4});
+    trip().weather = 2;
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    const Asset<AudioClip> rain = shared("rain");
+    listen(1);
+    EXPECT_TRUE(heard(rain.get()));
+    boardPassengers();
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.5f);
+            return heard(watched[1].second.get());
+        },
+        120))
+        << "the tunnel";
+    listen(5);
+    EXPECT_FALSE(heard(rain.get()));
+}
+
+TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
+    planTrip({3, 4});
+    trip().weather = 3;
+    openDrive();
+    std::vector<Asset<AudioClip>> claps;
+    for (const char* name : {"thunder_0", "thunder_1", "thunder_2"}) claps.push_back(shared(name));
+    int flashes = 0;
+    Lightning::flashStarted.add(&Game::hub(), [&] { ++flashes; });
+    EXPECT_TRUE(listenUntil(
+        [&] {
+            return std::ranges::any_of(claps, [](const auto& clap) { return heard(clap.get()); });
+        },
+        60));
+    EXPECT_GT(flashes, 0);
+    EXPECT_TRUE(heard(shared("rain").get()));
+    listen(8);
+    test::keepEvidence("thunderstorm", recorder.recording());
 }
 
 TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {

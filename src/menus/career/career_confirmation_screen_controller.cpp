@@ -6,6 +6,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/localized_text.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "progression/agendas/objective_layout.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "theme/containers.h"
 
 namespace velmora {
@@ -148,7 +150,11 @@ void CareerConfirmationScreenController::ArrangeAgendas() {
 }
 
 void CareerConfirmationScreenController::StatusCheck() {
-    status->text = LocalizationManager::GetLocalizedValue("ZRL_Begin");
+    LocalizedText& shown = *status->object().component<LocalizedText>();
+    shown.key = "ZRL_Begin";
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
+    if (shell().currentScenario->isRewards) shown.key = "WATCH AD TO PLAY";
+    shown.Language();
 }
 
 void CareerConfirmationScreenController::onClose() {
@@ -164,6 +170,7 @@ void CareerConfirmationScreenController::onBackButtonPressed() {
 void CareerConfirmationScreenController::onNextButtonPressed() {
     GameData& trip = *Game::gameData;
     if (trip.StationList.size() < 2) return;
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
     MainController::AnalyticsScreen("Career", "CareerGameStart");
     Game::gamemode = GameMode::career_mode;
     trip.ClearData();
@@ -174,6 +181,11 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
     selectFirstLeg(trip);
     for (const std::shared_ptr<Agenda>& agenda : trip.activeAgendas) {
         agenda->agendaStatus = AgendaStatus::incomplete;
+    }
+    // The advert's reward starts the trip, should the advert be watched to the end.
+    if (trip.careerData->isRewards) {
+        if (AdScript::instance) AdScript::instance->ShowRewardsAds();
+        return;
     }
     ++MainController::gameplayed;
     MainController::dynamicLoad->OpenScene(kDriveScene);

@@ -2,6 +2,7 @@
 
 #include "core/packages/asset_installer.h"
 #include "core/saves/save_text_file.h"
+#include "menus/career/career_screen_controller.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
@@ -138,6 +139,20 @@ TEST_F(PermitShopTest, ADownloadThatFailsLosesNothingAndTheNextOneCanBeDeleted) 
     EXPECT_FALSE(package->isPresent());
     EXPECT_EQ(action().substr(0, 9), "Download ");
     EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(PermitShopTest, FromTheCareerItKeepsTheCareerPanelAndReturnsThere) {
+    click({"Career", "PermitsTab"});
+    ASSERT_EQ(currentScreen(), ScreenNames::permit);
+    EXPECT_TRUE(findShown("YellowBG"));
+    EXPECT_TRUE(findShown("CareerPanel/DriverTab"));
+    hand.pressEscape();
+    EXPECT_EQ(currentScreen(), ScreenNames::career);
+
+    click({"PermitsTab", "CareerPanel/DriverTab"});
+    EXPECT_EQ(currentScreen(), ScreenNames::career);
+    EXPECT_EQ(menuFrame().screen<CareerScreenController>(ScreenNames::career).subScreen(),
+              CareerSubScreenNames::profile);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
     Mirror() {
         server.set_mount_point("/", folders::mirror().string());
         server.set_pre_routing_handler([this](const auto&, auto& reply) {
+            std::this_thread::sleep_for(delay.load());
             if (!gone) return httplib::Server::HandlerResponse::Unhandled;
             reply.status = 503;
             return httplib::Server::HandlerResponse::Handled;
@@ -38,6 +39,8 @@ public:
     ~Mirror() { server.stop(); }
 
     std::atomic<bool> gone = false;
+    /// Before each answer, so that a download can be seen under way.
+    std::atomic<std::chrono::milliseconds> delay{std::chrono::milliseconds(300)};
     int port = 0;
 
 private:

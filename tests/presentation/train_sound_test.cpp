@@ -289,7 +289,7 @@ TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {
     EXPECT_GT(car->TrackSounds[0]->volume, 0.5f);
 }
 
-TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
+TEST_F(TripSound, ALocomotiveAloneHasItsEngineHornAndWipersButNoCars) {
     planTrip({3, 4});
     trip().is_OnlyEngine = true;
     openDrive();
@@ -298,6 +298,16 @@ TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
     EXPECT_TRUE(heard(train().engine->clip.get()));
     ASSERT_TRUE(listenUntil([] { return findShown("ThrottleLever"); }, 30));
     holdHorn(0.5f);
+
+    const Asset<AudioClip> wipers = shared("wipers");
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(1);
+    EXPECT_TRUE(heard(wipers.get()));
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(3);
+    EXPECT_FALSE(heard(wipers.get())) << "the wipers finish their sweep and fall silent";
 }
 
 }  // namespace

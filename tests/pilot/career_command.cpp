@@ -49,8 +49,7 @@ bool chooseScenario(Player& player) {
     const int count = static_cast<int>(list.childCount());
     const int first = player.pick(std::max(count, 1));
     for (int offset = 0; offset < count; ++offset) {
-        const std::string card = fmt::format("Scenario{}", (first + offset) % count);
-        player.press(card);
+        player.press(list.child((first + offset) % count));
         if (nextSays() == toUpperCase(LocalizationManager::GetLocalizedValue("ZRL_Begin")))
             return true;
     }

@@ -45,6 +45,8 @@ public:
 
 private:
     void Start() override;
+    /// With the developer keys, L lists the sets on the train in the log.
+    void Update() override;
     void drawSetSize();
     void findStandingPlaces(const Object& pplParent);
     std::vector<Ref<Object>>& setNamed(const std::string& name);

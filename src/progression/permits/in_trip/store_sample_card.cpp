@@ -9,6 +9,12 @@ namespace velmora {
 
 using namespace theme;
 
+namespace {
+
+constexpr float kCardWidth = 340;
+
+}  // namespace
+
 void StoreSampleCard::show(Ref<Permit> permit) {
     p = permit;
     value->text = permit->title();
@@ -19,7 +25,7 @@ void StoreSampleCard::show(Ref<Permit> permit) {
 }
 
 StoreSampleCard& buildStoreSampleCard(Node parent, std::string name) {
-    const Node sheet = card(parent, std::move(name)).asColumn(10).padding(20);
+    const Node sheet = card(parent, std::move(name)).width(kCardWidth).asColumn(10).padding(20);
     auto& made = sheet.add<StoreSampleCard>();
     const Node frame = box(sheet, "PictureFrame", kNavy, kRadius * 0.6f).flex();
     const Node image = picture(frame, "Picture").color(kWhite);

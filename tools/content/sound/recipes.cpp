@@ -112,7 +112,8 @@ Wave dieselThrob(const EngineVoice& voice) {
 }
 
 Wave horn(const EngineVoice& voice) {
-    constexpr float kLength = 2.8f;
+    // Long enough for a long blast; letting go of the button ends it sooner.
+    constexpr float kLength = 3.6f;
     Wave sound = Wave::silence(kLength);
     for (const float note : voice.horn_hertz) {
         std::vector<Partial> reed;
@@ -123,7 +124,7 @@ Wave horn(const EngineVoice& voice) {
         sound.mix(tones(kLength, reed));
     }
     Biquad::lowPass(3200, 0.7f).apply(sound);
-    shape(sound, 0.05f, 2.3f, 0.3f);
+    shape(sound, 0.05f, 3.1f, 0.3f);
     return softenEnds(sound, 0.005f);
 }
 

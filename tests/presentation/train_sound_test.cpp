@@ -255,6 +255,43 @@ TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
     EXPECT_FALSE(heard(rain.get()));
 }
 
+TEST_F(TripSound, ACarSwitchedOffInATunnelRollsAgainOutsideIt) {
+    planTrip({3, 4});
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    boardPassengers();
+    const auto inTunnel = [](const Object& car) {
+        return std::ranges::any_of(SoundObjectData::registered(), [&](const auto& zone) {
+            return zone->soundType == Sound_Type::Tunnel && zone->contains(car.position());
+        });
+    };
+    CompartmentSoundManager* car = nullptr;
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            for (const Ref<Object>& each : train().compartments) {
+                const auto sound = each->component<SoundData>()->CompartmentSound;
+                if (sound->object().activeSelf() && inTunnel(sound->object())) car = sound.get();
+            }
+            return car != nullptr && car->Tunnel->isPlaying();
+        },
+        120));
+    // As when the camera moves away from it: no new choice of cars comes while it is off.
+    train().stopRoutines();
+    car->object().setActive(false);
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            return !inTunnel(car->object());
+        },
+        60));
+    car->object().setActive(true);
+    listen(1);
+    EXPECT_TRUE(std::ranges::any_of(car->TrackSounds, [](const auto& band) {
+        return band->volume > 0.3f;
+    })) << "the rolling takes over again";
+}
+
 TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
     planTrip({3, 4});
     trip().weather = 3;

@@ -305,6 +305,7 @@ TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
             return std::ranges::any_of(claps, [](const auto& clap) { return heard(clap.get()); });
         },
         60));
+    Lightning::flashStarted.remove(&Game::hub());
     EXPECT_GT(flashes, 0);
     EXPECT_TRUE(heard(shared("rain").get()));
     listen(8);

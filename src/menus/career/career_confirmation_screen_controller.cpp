@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "progression/agendas/objective_layout.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "theme/containers.h"
 
 namespace velmora {
@@ -148,7 +149,13 @@ void CareerConfirmationScreenController::ArrangeAgendas() {
 }
 
 void CareerConfirmationScreenController::StatusCheck() {
-    status->text = LocalizationManager::GetLocalizedValue("ZRL_Begin");
+    const bool advert = needsAdvert();
+    status->text = LocalizationManager::GetLocalizedValue(advert ? "ZRL_WatchToPlay" : "ZRL_Begin");
+    if (advert) AdScript::instance->LoadRewardsAds();
+}
+
+bool CareerConfirmationScreenController::needsAdvert() {
+    return AdScript::instance && shell().currentScenario && shell().currentScenario->isRewards;
 }
 
 void CareerConfirmationScreenController::onClose() {
@@ -174,6 +181,11 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
     selectFirstLeg(trip);
     for (const std::shared_ptr<Agenda>& agenda : trip.activeAgendas) {
         agenda->agendaStatus = AgendaStatus::incomplete;
+    }
+    // This scenario plays after a rewarded advert; its reward opens the drive.
+    if (needsAdvert()) {
+        AdScript::instance->LoadRewardsAds();
+        return AdScript::instance->ShowRewardsAds();
     }
     ++MainController::gameplayed;
     MainController::dynamicLoad->OpenScene(kDriveScene);

@@ -17,6 +17,7 @@
 #include "progression/permits/permit_controller.h"
 #include "progression/permits/shop/permit_screen_controller.h"
 #include "progression/permits/shop/permit_shop_layout.h"
+#include "services/ad_script.h"
 #include "services/google_play_service.h"
 #include "theme/theme.h"
 
@@ -115,6 +116,10 @@ void PermitSquareController::OnDestroy() {
 }
 
 void PermitSquareController::RefreshPermitSquare() {
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     const Ref<Permit> permit = cpsController->currentPermit;
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;

@@ -11,7 +11,7 @@ using namespace theme;
 void addXPMeter(Object& parent) {
     const Node layer = canvas(parent.addChild("XPMeterCanvas"), 50);
     const Node sheet =
-        card(layer, "XPMeter").pin(Align::Start, Align::Start, kMargin).asColumn(8).padding(24);
+        card(layer, "XPMeter").pin(Align::Start, Align::End, kMargin).asColumn(8).padding(24);
     auto& meter = parent.add<XPMeterRange>();
     meter.card = sheet.hidden();
     meter.driverLevelText = text(sheet, "DriverLevel", Role::Strong);

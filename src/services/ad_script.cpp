@@ -14,6 +14,7 @@
 #include "platform/services/device.h"
 #include "platform/storage/settings.h"
 #include "progression/permits/permit_controller.h"
+#include "progression/permits/shop/permit_square_controller.h"
 #include "services/feature_manager.h"
 #include "services/google_play_service.h"
 
@@ -65,12 +66,11 @@ void startRewardedScenario() {
 }
 
 void unlockRewardedPermit(int permit_id) {
-    PermitController& permits = *MainController::permitController;
     PermitController::currentPermitID = permit_id;
-    permits.ChangeState(permit_id, PermitState::purchased);
     MainController::playerdata.isRewardAds = false;
     MainController::playerdata.rewardAdsCount = 0;
-    const Ref<Permit> permit = permits.GetPermit(permit_id);
+    PermitSquareController::grantAdvertReward(permit_id);
+    const Ref<Permit> permit = MainController::permitController->GetPermit(permit_id);
     MainController::AnalyticsMultiScreen("Permit", permit ? permit->name() : "", "WatchAds");
 }
 
@@ -82,6 +82,11 @@ std::string AdScript::moreGames() {
 
 void AdScript::Awake() {
     instance = this;
+    PermitSquareController::showRewardedAdvert = [](int permit_id) {
+        if (!instance) return;
+        instance->permitId = permit_id;
+        instance->ShowRewardsAds();
+    };
     const AdvertUnits& units = settings().advertUnits;
     bannerAdUnit = units.banner;
     interstitialAdUnit = units.interstitial;

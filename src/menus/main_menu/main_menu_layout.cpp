@@ -2,6 +2,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/catalogue_paths.h"
 #include "core/catalogue/content_records.h"
 #include "core/route_map/route_info.h"
 #include "menus/frame/frame_layout.h"
@@ -16,13 +17,14 @@ using namespace theme;
 
 namespace {
 
-constexpr std::string_view kBackdrop = "pictures/menu_backdrop.png";
 constexpr std::size_t kCardsInARow = 5;
 constexpr Vec2 kShowcaseSize{520, 410};
 
 void addBackdrop(Node screen) {
-    if (resources::library().contains(kBackdrop)) {
-        picture(screen, "Backdrop", resources::library().load<Texture>(kBackdrop)).radius(0);
+    if (resources::library().contains(catalogue_paths::kMenuBackdrop)) {
+        picture(screen, "Backdrop",
+                resources::library().load<Texture>(catalogue_paths::kMenuBackdrop))
+            .radius(0);
     } else {
         box(screen, "Backdrop", Color::hex(0x4E8FD8)).fadeDown(kPaper);
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 #include "progression/permits/permit_controller.h"
+#include "progression/permits/shop/permit_screen_controller.h"
 
 namespace velmora {
 
@@ -68,6 +69,7 @@ void MainMenuScreenController::onOpen() {
     menuFrame().bottomBar->setActive(false);
     menuFrame().creditBarHorizontal->setActive(true);
     startRoutine(swipe());
+    PermitScreenController::previousScreenValue = kFromMainMenu;
 
     MainController::permitController->PermitCheckStatus();
     SavedData::migrateOnce();

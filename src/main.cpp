@@ -7,9 +7,11 @@
 #include "platform/base/random.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/adverts.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "services/house_adverts.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +53,7 @@ void configure(const Options& options) {
         settings() = Settings::read(usual_config);
     }
     random::seed(std::random_device{}());
+    adverts() = std::make_unique<HouseAdverts>();
 }
 
 void play(const Options& options) {

@@ -15,9 +15,11 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/settings.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/debriefing/trip_payout.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
+#include "services/ad_script.h"
 
 namespace velmora {
 namespace {
@@ -55,11 +57,13 @@ Routine EndController::EndGameRoutine(TripResult result) {
     const bool completed = result == TripResult::Completed;
     MainController::endResult = result;
     state = EndGameState::Stopping;
+    if (AdScript::instance) AdScript::instance->bannerHide();
     TrackChangeTechController::trackManager->isStopping = true;
     if (completed) MainController::playerdata.isRewardAds = true;
     MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
                                     completed ? "Trip Completed" : "Trip Failed");
     climaxEvent(true);
+    Game::hub().taskController->CompletedTask(AgendaType::Comfort, 0);
     Game::trip().usedPermitGameplayGiven(Game::trip().payloadId);
     const TripOutcome outcome = outcomeOf(result);
     Game::trip().finalScores = {collective(ScoreType::accuracy), collective(ScoreType::timeliness),

@@ -22,6 +22,7 @@
 #include "platform/audio/listener.h"
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
+#include "presentation/display/check_frame_rate.h"
 #include "services/google_play_service.h"
 
 namespace velmora {
@@ -68,6 +69,7 @@ Routine Game::startDrive() {
     while (!TrackChangeTechController::trackManager) co_await nextFrame();
     co_await seconds(1);
 
+    inputController->checkframerate = CheckFrameRate::createOnFirstDrive(GameScene);
     pathfinder = object().add<PathFinder>();
     const Ref<TrackManager> network = TrackChangeTechController::trackManager;
     while (!network->checkIfAllPlatformsInitialized()) co_await nextFrame();

@@ -1,19 +1,27 @@
 #include "driving/input_controller.h"
 
+#include "core/trip/game_data.h"
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/driving_controller.h"
 #include "driving/game.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stops/door_script.h"
+#include "platform/assets/resources.h"
 #include "platform/scene/object.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/display/text_controller.h"
 #include "presentation/display/time_data.h"
 #include "presentation/hints/help_controller.h"
+#include "presentation/passengers/people_manager.h"
 #include "presentation/pause/pause_menu_manager.h"
+#include "presentation/sound/weather_sound.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "presentation/weather/weather_initialiser.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
+#include "services/camera_to_gallery.h"
 
 namespace velmora {
 
@@ -24,15 +32,23 @@ void InputController::initialize() {
 
     helpController->Initialize();
     cameraController->Initialize();
+    weatherInitialiser = resources::instantiate("Assets/WeatherInitialiser", object())
+                             .component<WeatherInitialiser>();
+    weatherInitialiser->Initialize();
     renderController->Inititalize();
     cabController->Initialize();
     drivingControls->Init();
     pauseMenuManager->Init();
+    screenShot->Init();
     messageSystem->init();
     textController->Initialize();
     scoreController->Initialize();
     doorScript->Initialize();
+    peopleManager->Initialize();
     Game::gameTimeData->Initalize();
+    permitAccesssControl->Initialize();
+    if (Game::gamemode == GameMode::career_mode) taskController->initialize();
+    WeatherSound::forWeather(Game::trip().weather);
 }
 
 void InputController::MyUpdate() {

@@ -4,7 +4,10 @@
 
 namespace velmora {
 
+class BoundsController;
 class CabController;
+class CameraToGallery;
+class CheckFrameRate;
 class CameraController;
 class Canvas;
 class DoorScript;
@@ -14,9 +17,13 @@ class HelpController;
 class Indication;
 class MessageSystem;
 class PauseMenuManager;
+class PermitAccessControl;
+class PeopleManager;
 class RenderCamController;
 class ScoreController;
+class TaskController;
 class TextController;
+class WeatherInitialiser;
 
 /// The order in which the drive's canvases lie over one another.
 enum DriveLayer : int {
@@ -25,6 +32,7 @@ enum DriveLayer : int {
     kWaitingLayer = 30,
     kHintLayer = 40,
     kPauseLayer = 50,
+    kScreenshotLayer = 60,
 };
 
 /// The hub through which the drive's controllers reach each other, as `Game::hub()`. It lives
@@ -41,6 +49,15 @@ public:
     Ref<HelpController> helpController;
     Ref<RenderCamController> renderController;
     Ref<Indication> indication;
+    Ref<PermitAccessControl> permitAccesssControl;
+    /// Initialised in career trips only.
+    Ref<TaskController> taskController;
+    Ref<CameraToGallery> screenShot;
+    Ref<PeopleManager> peopleManager;
+    /// Made with the weather, at initialisation.
+    Ref<WeatherInitialiser> weatherInitialiser;
+    /// Only on the first drive after installation.
+    Ref<CheckFrameRate> checkframerate;
     /// These two come with the player's locomotive.
     Ref<DrivingController> drivingControls;
     Ref<CabController> cabController;

@@ -7,10 +7,14 @@
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/display/text_controller.h"
 #include "presentation/hints/help_controller.h"
+#include "presentation/passengers/people_manager.h"
 #include "presentation/pause/pause_menu_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/scoring/score_controller.h"
+#include "services/camera_to_gallery.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +39,10 @@ const resources::Layout kHub("Assets/InputController", [](Object& top) {
     hub.helpController = mount<HelpController>(top, "Hints");
     hub.pauseMenuManager = mount<PauseMenuManager>(top, "Pause");
     hub.indication = mount<Indication>(top, "Indication");
+    hub.permitAccesssControl = mount<PermitAccessControl>(top, "PermitAccess");
+    hub.taskController = mount<TaskController>(top, "Agendas");
+    hub.screenShot = mount<CameraToGallery>(top, "Screenshot");
+    hub.peopleManager = top.addChild("People").add<PeopleManager>();
 });
 
 }  // namespace

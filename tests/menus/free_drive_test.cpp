@@ -5,7 +5,6 @@
 #include "menus/free_drive/drive_screen_controller.h"
 #include "menus/free_drive/route/reachable_stations.h"
 #include "platform/base/random.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
 #include "support/menu_fixture.h"
 
@@ -17,19 +16,9 @@ using test::findShown;
 using test::shownText;
 using testing::ElementsAre;
 
-/// Stands in for the permit shop, which the set-up only ever leaves for and returns from.
-class EmptyShop : public ScreenType {
-    void onBackButtonPressed() override { menuFrame().ShowScreen(ScreenNames::drive); }
-};
-
 class FreeDriveTest : public test::MenuTest {
 protected:
-    FreeDriveTest() {
-        boot();
-        Object& shop = Object::create("Shop");
-        shop.add<Canvas>();
-        menuFrame().setScreen(ScreenNames::permit, shop.add<EmptyShop>());
-    }
+    FreeDriveTest() { boot(); }
 
     static DriveSubScreenNames step() {
         return menuFrame().screen<DriveScreenController>(ScreenNames::drive).step();

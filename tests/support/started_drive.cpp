@@ -5,6 +5,7 @@
 #include "core/trip/timetable.h"
 #include "driving/controls/lever_dial.h"
 #include "platform/graphics/screen.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/queries.h"
 
@@ -14,6 +15,8 @@ void DriveTest::planTrip(const std::vector<int>& station_ids) {
     boot();
     ownEverything();
     profile().simulationCompleted = 99;
+    // Not the first drive, so no frame-rate probe speaks up in the middle of a test.
+    preferences::setInt("checkFrame", 1);
     setStops(station_ids);
     trip().engine_id = 101;
     trip().coach_id = 121;

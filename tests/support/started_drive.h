@@ -7,7 +7,8 @@
 
 namespace velmora::test {
 
-/// The real game, taken straight into a drive with the starter train and no hints.
+/// The real game, taken straight into a drive with the starter train, no hints and no frame-rate
+/// probe.
 class DriveTest : public GameTest {
 protected:
     static constexpr int kGoodsEngine = 103;

@@ -61,6 +61,8 @@ public:
 
     /// Loads the profile and makes the services that need it or the catalogue.
     void SecondStart();
+    /// Makes the advert object, once in a run, when there is an advert network.
+    void AdScriptInit();
 
 private:
     void Awake() override;

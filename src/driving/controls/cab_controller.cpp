@@ -13,11 +13,27 @@
 #include "driving/stops/door_script.h"
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "presentation/sound/train_sound_manager.h"
+#include "progression/agendas/task_controller.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
 
 namespace velmora {
 namespace {
+
+/// The agendas that working a cab control can complete.
+void reportAgenda(CabObject::itemCategory item) {
+    using enum CabObject::itemCategory;
+    static constexpr std::array<std::pair<CabObject::itemCategory, AgendaType>, 4> kAgendas{
+        {{headLight, AgendaType::Headlight},
+         {cabLight, AgendaType::Cabinlight},
+         {pantograph, AgendaType::Pantograph},
+         {wiper, AgendaType::Wiper}}};
+    const auto found =
+        std::ranges::find(kAgendas, item, &std::pair<CabObject::itemCategory, AgendaType>::first);
+    if (found != kAgendas.end()) Game::hub().taskController->CompletedTask(found->second, 0);
+}
 
 using Item = CabObject::itemCategory;
 
@@ -45,10 +61,21 @@ void CabController::Initialize() {
     layOut();
     for (const Ref<CabObject>& item : cabObjects) {
         item->cabButton->onClick.add(this, [this, item] { press(*item); });
+        if (item->_itemCategory == Item::horn) soundHornWhileHeld(*item);
         refreshButton(*item);
     }
     fwd_rev_CabObj_btn->onClick.add(this, [] { Game::hub().drivingControls->FwdRevBtnFunc(); });
     watchDrive();
+}
+
+void CabController::soundHornWhileHeld(CabObject& item) {
+    const auto horn = [] { return Game::playerTrainManager->soundManager; };
+    item.cabButton->onPointerDown.add(this, [horn, &item] {
+        if (owned(item) && horn()) horn()->soundHorn();
+    });
+    item.cabButton->onPointerUp.add(this, [horn] {
+        if (horn()) horn()->stopHorn();
+    });
 }
 
 void CabController::Update() {
@@ -68,13 +95,17 @@ void CabController::StationStopEventFired(bool isStopped) {
 }
 
 void CabController::press(CabObject& item) {
-    if (owned(item)) ComponentControlAccessPurchased(item);
+    if (owned(item)) return ComponentControlAccessPurchased(item);
+    if (const Ref<Permit> permit = MainController::permitController->GetPermit(item.permit_id)) {
+        Game::hub().permitAccesssControl->AssignListener(permit, item);
+    }
 }
 
 void CabController::ComponentControlAccessPurchased(CabObject& item) {
     item.toggle();
     perform(item);
     refreshButton(item);
+    reportAgenda(item._itemCategory);
     Game::trip().usedPermitGameplayGiven(item.permit_id);
 }
 

@@ -37,6 +37,8 @@ private:
     void refreshVisibility() override;
     void StationStopEventFired(bool isStopped) override;
     void press(CabObject& item);
+    /// The horn sounds from the press until the finger lets go.
+    void soundHornWhileHeld(CabObject& item);
     static void perform(const CabObject& item);
     static void refreshButton(const CabObject& item);
 

@@ -21,6 +21,8 @@
 #include "platform/scene/timing.h"
 #include "presentation/display/text_controller.h"
 #include "presentation/hints/help_controller.h"
+#include "presentation/sound/sound_data.h"
+#include "presentation/sound/train_sound_manager.h"
 #include "presentation/waiting/render_cam_controller.h"
 
 namespace velmora {
@@ -72,6 +74,9 @@ void PlayerTrainManager::Awake() {
 }
 
 Routine PlayerTrainManager::begin() {
+    TrainSoundManager::soundTrain(object());
+    if (const Ref<SoundData> lead = engineBody().component<SoundData>())
+        soundManager = lead->TrainSound;
     while (!Game::hub().initialised()) co_await nextFrame();
     supervision->begin();
     Game::hub().renderController->RenderCamNoPathFunc();

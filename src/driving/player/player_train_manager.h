@@ -12,6 +12,7 @@ class CompartmentData;
 class EnginePowerCalculation;
 class StationStopController;
 class TrackSupervision;
+class TrainSoundManager;
 class TrainController;
 class WheelData;
 
@@ -38,6 +39,8 @@ public:
     Ref<TrainController> trainController;
     Ref<StationStopController> stationStopController;
     Ref<TrackSupervision> supervision;
+    /// The locomotive's sound, once the train is built.
+    Ref<TrainSoundManager> soundManager;
 
     /// The car bodies, the locomotive's first.
     const std::vector<Ref<CompartmentData>>& cars() const;

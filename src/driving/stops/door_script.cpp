@@ -19,6 +19,7 @@
 #include "presentation/hints/help_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
+#include "services/ad_script.h"
 
 namespace velmora {
 namespace {
@@ -141,7 +142,10 @@ Routine DoorScript::StartWaitCounter() {
 
 void DoorScript::DoorButtonPress() {
     if (has_passengers && PlayerTrainManager::speed == 0 && MainDoorState != DoorState::active) {
-        startRoutine(moveDoors(MainDoorState == DoorState::close));
+        const bool opening = MainDoorState == DoorState::close;
+        startRoutine(moveDoors(opening));
+        if (AdScript::instance)
+            opening ? AdScript::instance->bannerShow() : AdScript::instance->bannerHide();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "driving/input_controller.h"
 #include "driving/stops/door_script.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "theme/theme.h"
 
@@ -52,6 +53,7 @@ void DoorScript::layOut() {
 
     doorControl.doorSoundOpen = object().add<AudioSource>();
     doorControl.doorSoundOpen->spatial_blend = 0;
+    doorControl.doorSoundOpen->clip = resources::library().load<AudioClip>("sounds/doors.wav");
 }
 
 }  // namespace velmora

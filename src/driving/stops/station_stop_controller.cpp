@@ -26,6 +26,7 @@
 #include "network/trains/train_controller.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/waiting/render_cam_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
 
@@ -87,6 +88,10 @@ Routine StationStopController::StationReachedMessages() {
     co_await seconds(kReportStep);
     PlayerData::SerializedPlayerData();
     if (state != TrainStoppage::LastStation) co_return;
+
+    TaskController& agendas = *Game::hub().taskController;
+    agendas.CompletedTask(AgendaType::PayloadSpeed, PlayerTrainManager::speedData);
+    agendas.CompletedTask(AgendaType::StationStop, stationStoppedCount);
 
     co_await doorWork();
     Game::hub().endController->endGame(TripResult::Completed);

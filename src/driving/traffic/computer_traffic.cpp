@@ -18,6 +18,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
+#include "presentation/sound/train_sound_manager.h"
 #include "progression/permits/permit_controller.h"
 
 namespace velmora {
@@ -119,6 +120,7 @@ Routine ComputerTraffic::spawnAt(int station_id, Service service) {
     driver.trainId = service.engine_id;
     driver.trainRealName = service.engine_name;
     returned_point->add<AITrainAssistant>().Init(*order.platform->platform(), stops);
+    TrainSoundManager::soundTrain(*returned_point);
 }
 
 std::string ComputerTraffic::drawName() {

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 #include "progression/permits/permit_controller.h"
+#include "progression/permits/shop/permit_screen_controller.h"
 
 namespace velmora {
 
@@ -57,12 +58,18 @@ void MainMenuScreenController::Awake() {
 }
 
 void MainMenuScreenController::onOpen() {
+    // A screen that this build lacks is offered as unavailable rather than failing when pressed.
+    for (const auto& [name, button] : menuButtons) {
+        button->interactable =
+            static_cast<bool>(menuFrame().MenuScreens.at(static_cast<std::size_t>(name)));
+    }
     LocalizationManager::instance->loadChosenLanguage();
     MainController::dynamicLoad->CloseLoadingScreen();
     MainController::playerDetails->menuTimer();
     menuFrame().bottomBar->setActive(false);
     menuFrame().creditBarHorizontal->setActive(true);
     startRoutine(swipe());
+    PermitScreenController::previousScreenValue = kFromMainMenu;
 
     MainController::permitController->PermitCheckStatus();
     SavedData::migrateOnce();

@@ -7,6 +7,8 @@
 #include "driving/game.h"
 #include "platform/graphics/quality.h"
 #include "platform/services/device.h"
+#include "platform/storage/preferences.h"
+#include "presentation/display/check_frame_rate.h"
 #include "theme/theme.h"
 
 namespace velmora {
@@ -40,6 +42,7 @@ void OptionsGraphicScreenController::Awake() {
     for (int index = 0; const Ref<Button>& button : qualityButtons) {
         button->onClick.add([this, level = index++] {
             stored(graphicsType::graphicsType).graphicsButton = level;
+            preferences::setInt(CheckFrameRate::kChosenKey, 1);
             applyQuality();
             OptionsData::SerializedOptionsData();
         });

@@ -5,6 +5,7 @@
 #include "menus/settings/options_game_play_screen_controller.h"
 #include "menus/settings/options_graphic_screen_controller.h"
 #include "menus/settings/options_language_screen_controller.h"
+#include "menus/settings/options_store_screen_controller.h"
 
 namespace velmora {
 
@@ -77,6 +78,25 @@ OptionsPage& buildGraphicsPage(Node page) {
     return controller;
 }
 
+OptionsPage& buildAccountPage(Node page) {
+    auto& controller = page.add<OptionsStoreScreenController>();
+    const Node status = card(page, "Account").height(160).asRow(kGap).padding(40, 8);
+    icon(status, "account_circle", 64).color(kNavy).margin(0, 0, kGap, 0);
+    const Node words = column(status, "Words", 4).flex().justify(Align::Centre);
+    controller.account = text(words, "AccountName", Role::Heading).fontSize(34);
+    label(words, "ZRL_LocalAccountNote", Role::Note);
+    const auto action = [&](const char* key, const char* note, const char* symbol) {
+        return button(settingRow(page, key, note, symbol), key + std::string("Button"), key)
+            .width(320)
+            .color(kYellow)
+            .centred();
+    };
+    controller.signIn = action("ZRL_SignIn", "ZRL_SignInNote", "login");
+    controller.loadGame = action("ZRL_LoadGame", "ZRL_LoadGameNote", "download");
+    controller.saveGame = action("ZRL_SaveGame", "ZRL_SaveGameNote", "save");
+    return controller;
+}
+
 struct PageLook {
     const char* key;
     const char* icon;
@@ -85,7 +105,8 @@ struct PageLook {
 
 constexpr std::array kPages{PageLook{"Gameplay", "sports_esports", buildGameplayPage},
                             PageLook{"Language", "language", buildLanguagePage},
-                            PageLook{"Graphics", "monitor", buildGraphicsPage}};
+                            PageLook{"Graphics", "monitor", buildGraphicsPage},
+                            PageLook{"ZRL_Account", "account_circle", buildAccountPage}};
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/spline/spline_follower.h"
+#include "presentation/sound/compartment_sound_manager.h"
+#include "presentation/sound/sound_data.h"
 
 namespace velmora {
 namespace {
@@ -94,6 +96,13 @@ void TrainBuilder::addSecondEngine() {
     Object& body = addBody(*order.models.engine_model);
     destroyChildren(body,
                     {"DrivingController", "CabController", "trainsoundmanager", "driverAngles"});
+    // The second locomotive rolls like a car.
+    Object& sound = resources::instantiate("CompartmentSoundManager", body);
+    sound.name = "CompartmentSoundManager";
+    sound.setLocalPosition(Vec3(0));
+    if (const Ref<SoundData> data = body.component<SoundData>()) {
+        data->CompartmentSound = sound.component<CompartmentSoundManager>();
+    }
     couple(body);
 }
 

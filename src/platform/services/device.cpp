@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/graphics/screen.h"
+#include "platform/storage/settings.h"
 
 namespace velmora::device {
 namespace {
@@ -60,6 +61,10 @@ std::string processor() {
 
 int systemMemoryMb() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+bool internetReachable() {
+    return !settings().offline;
 }
 
 }  // namespace velmora::device

@@ -17,6 +17,9 @@ struct Display {
 /// Back ends fill it in.
 Display& display();
 
+/// Whether the internet can be reached by any network. Never with the `offline` setting.
+bool internetReachable();
+
 std::string applicationVersion();
 /// As "1280 x 720 @ 60Hz".
 std::string resolution();

@@ -14,6 +14,7 @@
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
 #include "presentation/hints/help_controller.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/permits/permit.h"
 #include "progression/permits/permit_controller.h"
 #include "theme/theme.h"
@@ -136,14 +137,15 @@ void CameraController::CategoryRefresh(CameraCategory category) {
     wiring = startRoutine(CameraAccess());
 }
 
-/// Gives each angle that the player owns a button, one after another.
+/// Gives each angle a button, one after another; those whose permit the player lacks are marked.
 Routine CameraController::CameraAccess() {
     for (const AngleButton& unused : angleobjectPooling) unused.button->object().setActive(false);
     const Angles angles = anglesOf(currentCategory);
     for (std::size_t i = 0; i < std::min(angles.size(), angleobjectPooling.size()); ++i) {
-        if (!owned(angles[i])) continue;
         const Ref<Permit> permit = MainController::permitController->GetPermit(angles[i]->Angle_id);
+        if (!permit) continue;
         const AngleButton& shown = angleobjectPooling[i];
+        shown.lock->setActive(!permit->owned());
         shown.icon->sprite = permit->object().component<CameraPermit>()->HUDIcon;
         shown.name->text = LocalizationManager::GetLocalizedValue(permit->name());
         shown.band->color = lookOf(currentCategory).color;
@@ -153,9 +155,24 @@ Routine CameraController::CameraAccess() {
 }
 
 void CameraController::AngleBtnFunc(std::size_t index) {
+    const Ref<AngleClass> angle = anglesOf(currentCategory).at(index);
+    if (!owned(angle)) {
+        PermitAccessControl& prompt = *Game::hub().permitAccesssControl;
+        prompt.cameraCategoryIndex = currentCategory;
+        prompt.cameraIndex = index;
+        prompt.AssignListener(MainController::permitController->GetPermit(angle->Angle_id), {});
+        return;
+    }
     if (std::exchange(chosenAngle(), index) == index) return;
     applyChosenAngle();
     Game::trip().usedPermitGameplayGiven(anglesOf(currentCategory).at(index)->Angle_id);
+}
+
+void CameraController::showAngle(CameraCategory category, std::size_t index) {
+    if (category != currentCategory || index >= anglesOf(category).size()) return;
+    AngleBtnFunc(index);
+    wiring.stop();
+    wiring = startRoutine(CameraAccess());
 }
 
 void CameraController::stepCar(int step) {

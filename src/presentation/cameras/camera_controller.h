@@ -22,6 +22,8 @@ struct AngleButton {
     Ref<Image> icon;
     Ref<Image> band;
     Ref<Text> name;
+    /// Marks a view whose permit the player does not own yet.
+    Ref<Object> lock;
 };
 
 /// The camera director: it owns the drive's camera and shows the angle that the player picks from
@@ -41,6 +43,9 @@ public:
     void leaveStation();
     /// Fixes the camera to a place outside the train, until the next angle is shown.
     void watchFrom(Object& place);
+    /// Shows that view of the category, if the category is still the one on show; for a view
+    /// whose permit has just been bought.
+    void showAngle(CameraCategory category, std::size_t index);
 
 private:
     using Angles = std::vector<Ref<AngleClass>>;

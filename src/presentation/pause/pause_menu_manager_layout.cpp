@@ -1,5 +1,6 @@
 #include "driving/input_controller.h"
 #include "presentation/pause/pause_menu_manager.h"
+#include "progression/permits/in_trip/collective_permit_inside.h"
 #include "theme/theme.h"
 
 namespace velmora {
@@ -16,11 +17,16 @@ void PauseMenuManager::layOut() {
     Node screen = canvas(object().addChild("PauseMenu"), kPauseLayer);
     pauseMenu = screen;
     pauseMenu->setEnabled(false);
-    Node menu = dialog(screen, "PauseDialog", 620).card;
+    const Dialog pause_dialog = dialog(screen, "PauseDialog", 620);
+    Node menu = pause_dialog.card;
     ButtonContainer = menu;
     label(menu, "Paused", Role::Title).centreText();
     resume_btn = button(menu, "ResumeButton", "Resume", "play_arrow").color(kYellow).flat();
+    screenshot_btn =
+        button(menu, "ScreenshotButton", "Screenshot", "photo_camera").color(kPaper).flat();
     exit_btn = button(menu, "ExitButton", "Quit trip", "logout").color(kPaper).flat();
+    permit = object().add<CollectivePermitInside>();
+    permit->layOut(pause_dialog.veil);
 }
 
 }  // namespace velmora

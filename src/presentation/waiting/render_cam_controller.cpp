@@ -14,6 +14,7 @@
 #include "network/track/track_item.h"
 #include "network/trains/train_controller.h"
 #include "presentation/pause/pause_menu_manager.h"
+#include "services/ad_script.h"
 #include "theme/theme.h"
 
 namespace velmora {
@@ -132,6 +133,8 @@ void RenderCamController::SetActiveCard() {
 void RenderCamController::setOpen(bool open) {
     if (std::exchange(isRenderCamActive, open) == open) return;
     container->setEnabled(open);
+    if (AdScript::instance)
+        open ? AdScript::instance->bannerShow() : AdScript::instance->bannerHide();
     renderCamEvent(open);
 }
 

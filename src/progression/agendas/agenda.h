@@ -23,10 +23,24 @@ struct Agenda {
     /// Must be owned before the agenda can be chosen; 0 for none.
     int _permitId = 0;
     float numbericalTarget = 0;
+    /// The target that the scenario was given. A trip lowers `numbericalTarget` to the stops
+    /// that it makes, so that a count of stops can always be reached.
+    float plannedTarget = 0;
     /// Localisation keys. A "#" in the phrase stands for the target.
     std::string title;
     std::string phrase;
     int icon = 0;
 };
+
+/// Whether the agenda's target is a number of the trip's stops.
+inline bool countsStops(AgendaType type) {
+    return type == AgendaType::StationStop || type == AgendaType::Accuracy ||
+           type == AgendaType::Timeliness;
+}
+
+/// Whether the agenda's phrase shows its target in place of "#".
+inline bool showsTarget(AgendaType type) {
+    return countsStops(type) || type == AgendaType::Comfort || type == AgendaType::PayloadSpeed;
+}
 
 }  // namespace velmora

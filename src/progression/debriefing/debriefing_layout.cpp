@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "progression/debriefing/debriefing_stage1.h"
 #include "progression/debriefing/debriefing_stage2.h"
+#include "progression/debriefing/debriefing_stage3.h"
 
 namespace velmora {
 
@@ -100,6 +101,16 @@ ScreenType& buildExperiencePage(Node page) {
     return stage;
 }
 
+ScreenType& buildSuggestionsPage(Node page) {
+    auto& stage = page.asRow(64).justify(Align::Centre).add<DebriefingStage3>();
+    const Node words = column(page, "Words", kGap).width(760).justify(Align::Centre);
+    icon(words, "verified", 120).color(kNavy);
+    label(words, "ZRL_WithinReach", Role::Title).fontSize(60);
+    label(words, "ZRL_WithinReachNote").fontSize(34);
+    stage.upsContentArea = group(page, "Offer").width(560);
+    return stage;
+}
+
 void addHeader(Node screen, DebriefingScreenController& frame) {
     const Node header =
         row(screen, "Header", 20).height(kCreditBarSize.y).margin(kMargin, kMargin, kMargin, 0);
@@ -130,7 +141,8 @@ void buildDebriefingScene() {
     const Node stack = group(window, "Stages");
     frame.stageParentGO = stack;
     frame.SubMenuScreens = {buildResultsPage(stagePage(stack, "Stage1", Stage1)),
-                            buildExperiencePage(stagePage(stack, "Stage2", Stage2))};
+                            buildExperiencePage(stagePage(stack, "Stage2", Stage2)),
+                            buildSuggestionsPage(stagePage(stack, "Stage3", Stage3))};
     addBottomBar(screen, frame);
 }
 

@@ -9,7 +9,9 @@
 #include "driving/game.h"
 #include "platform/scene/timing.h"
 #include "platform/storage/preferences.h"
+#include "progression/debriefing/debriefing_stage3.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "services/feature_manager.h"
 #include "theme/theme.h"
 
@@ -32,6 +34,7 @@ void DebriefingScreenController::Initialize() {
     showProfile(MainController::playerdata.driverLevel, MainController::playerdata.availableGems);
     recordResult();
     FeatureManager::reportingErrors([this] { payout = payOutTrip(); });
+    FeatureManager::reportingErrors([this] { chooseSuggestions(); });
     ShowSubScreen(DebriefingSubScreenNames::Stage1);
 }
 
@@ -50,6 +53,14 @@ void DebriefingScreenController::recordResult() {
         if (Game::gameData->careerData) Game::gameData->careerData->IsSucess = true;
         PlayerHistory::SimulationCompleted();
     }
+}
+
+/// By what the player had before this trip's pay, as the experience page shows it.
+void DebriefingScreenController::chooseSuggestions() {
+    auto& page = dynamic_cast<DebriefingStage3&>(*SubMenuScreens.at(2));
+    page.CheckForPermitUnlocks({payout.level_before, payout.gems_before,
+                                MainController::playerdata.availableCredits - payout.coins});
+    hasSuggestion = page.offers();
 }
 
 void DebriefingScreenController::ShowSubScreen(DebriefingSubScreenNames name) {
@@ -76,6 +87,7 @@ void DebriefingScreenController::onNextButtonPressed() {
 }
 
 void DebriefingScreenController::onMainMenuButtonPressed() {
+    if (AdScript::instance) AdScript::instance->ShowInterstitial();
     FeatureManager::reportingErrors([] {
         PlayerData::SerializedPlayerData();
         MainController::permitController->PermitSerialize();

@@ -45,6 +45,7 @@ public:
 
 private:
     void recordResult();
+    void chooseSuggestions();
     Routine NextPageButton(float target);
 
     Ref<ScreenType> currentSubScreen;

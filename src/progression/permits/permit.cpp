@@ -4,6 +4,8 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/localization/localization_manager.h"
+#include "core/route_map/city_class.h"
 #include "platform/assets/component_type.h"
 
 namespace velmora {
@@ -30,6 +32,24 @@ bool Permit::getBundleAvailablility() const {
         const Ref<AssetBundleClass> package = MainController::allAssetManager->GetAssetFromID(id);
         return package && package->isBuiltIn();
     });
+}
+
+std::string Permit::title() const {
+    return LocalizationManager::GetLocalizedValue(name());
+}
+
+Sprite Permit::picture() const {
+    const AllAssetManager& catalogue = *MainController::allAssetManager;
+    if (const auto* location = dynamic_cast<const LocationPermit*>(this)) {
+        const Ref<CityClass> station = catalogue.GetCityClassFromID(location->cityId);
+        if (station && station->cityThumbImage.picture) return station->cityThumbImage;
+        return icon;
+    }
+    for (const int id : assetBundleId) {
+        const Ref<AssetBundleClass> package = catalogue.GetAssetFromID(id);
+        if (package && package->ThumbnailImage.picture) return package->ThumbnailImage;
+    }
+    return icon;
 }
 
 }  // namespace velmora

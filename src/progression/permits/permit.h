@@ -39,6 +39,11 @@ public:
     bool getAssetsBundleAvailablility() const;
     /// It has content, and all of that is built in.
     bool getBundleAvailablility() const;
+
+    /// Its name in the player's language.
+    std::string title() const;
+    /// The rendered picture of its locomotive, coaches, payload or station, else its icon.
+    Sprite picture() const;
 };
 
 class LocationPermit : public Permit {

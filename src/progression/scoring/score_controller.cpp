@@ -10,6 +10,7 @@
 #include "driving/stops/station_stop_controller.h"
 #include "platform/base/math.h"
 #include "presentation/hints/help_controller.h"
+#include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
 
 namespace velmora {
@@ -105,6 +106,8 @@ void ScoreController::scoreStop(ScoreType type, float points) {
     Game::hub().messageSystem->messageQueue(
         static_cast<MessageId>(static_cast<int>(lowest) + grade));
     for (int& stops : channel.scoreData | std::views::take(grade + 1)) ++stops;
+    Game::hub().taskController->CompletedTask(
+        type == ScoreType::accuracy ? AgendaType::Accuracy : AgendaType::Timeliness, 0);
 }
 
 void ScoreController::CalculatePenalty(PenaltyType type) {

@@ -89,6 +89,8 @@ void photographStock(const ContentFolders& folders, JobOutput& output) {
 std::vector<Job> stockPictureJobs(const ContentFolders& folders) {
     return {{.name = "pictures/stock",
              .inputs = {"content/stock", "tools/content/stock", "tools/content/pictures"},
+             // The templates that it photographs refer to the built-in sounds.
+             .after = {"sounds/"},
              .run = std::bind_front(photographStock, folders)}};
 }
 

@@ -8,6 +8,8 @@
 #include "content/routes/scenery/layer_styles.h"
 #include "content/routes/scenery/railway/lineside.h"
 #include "content/routes/scenery/railway/railway.h"
+#include "content/routes/zones.h"
+#include "content/sound/route_sound.h"
 
 namespace velmora {
 
@@ -31,9 +33,11 @@ std::string writeEssentials(const TrackPlan& plan, Bundle& bundle) {
     const NetworkNodes network = writeNetwork(plan, essentials);
     addSignalLamps(plan, network, bundle);
     std::ranges::for_each(network.platforms, addPlatformPlaces);
+    addRouteSound(plan, essentials, bundle);
     const Horizon horizon = horizonOf(plan);
     essentials.addChild("Sky").add(
         "Sky", {{"hill_height", horizon.hill_height}, {"open_sea", horizon.open_sea}});
+    addZones(plan, essentials);
     return bundle.addTemplate(plan.route.folder() + "essentials", essentials);
 }
 

@@ -1,5 +1,6 @@
 #include "content/stock/vehicle_template.h"
 
+#include "content/sound/stock_sound.h"
 #include "driving/stock/stock_clip.h"
 #include "progression/permits/permit_ids.h"
 
@@ -52,6 +53,7 @@ void makeVehicle(TemplateNode& vehicle, TemplateNode& shell, CoachModel kind,
         .add("WheelData");
     addViewpoints(vehicle.addChild("exteriorAngles"), CameraCategory::Exterior,
                   exteriorViews(gear));
+    if (kind != CoachModel::Engine) addCarSound(vehicle);
 }
 
 void addWheelSets(TemplateNode& shell, const RunningGear& gear, ModelShelf& shelf) {

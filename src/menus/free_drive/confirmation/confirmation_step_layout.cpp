@@ -52,9 +52,12 @@ ScreenType& buildConfirmationStep(Node step) {
     controller.timetable = timetableCard(step).flex();
     const Node side = column(step, "Side", kMargin).width(610);
     addFormation(side, controller);
-    controller.begin =
-        button(side, "Begin", "ZRL_Begin", "play_arrow").color(kYellow).height(120).fontSize(44);
+    controller.begin = beginButton(side);
     return controller;
+}
+
+Node beginButton(Node side) {
+    return button(side, "Begin", "ZRL_Begin", "play_arrow").color(kYellow).height(120).fontSize(44);
 }
 
 void buildFormationCard(Node formation, bool is_engine, int weight) {

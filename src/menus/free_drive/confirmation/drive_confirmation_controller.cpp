@@ -29,7 +29,8 @@ void showOption(const HeadingSampleCard& option) {
                         PermitController::currentPermitID == option.permitid);
 }
 
-/// Points the trip at its first leg, and at the route that this lies on.
+}  // namespace
+
 void selectFirstLeg(GameData& trip) {
     const Ref<CityClass> next = AllAssetManager::GetNextCity(trip.starting_station);
     for (const int route : trip.StartingStation->route_id) {
@@ -37,8 +38,6 @@ void selectFirstLeg(GameData& trip) {
     }
     trip.number_of_stations = AllAssetManager::GetAvailableCity() - 1;
 }
-
-}  // namespace
 
 void DriveConfirmationController::Awake() {
     minus->onClick.add([this] { changeCarsBy(-1); });

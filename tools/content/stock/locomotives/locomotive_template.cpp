@@ -1,5 +1,6 @@
 #include "content/stock/locomotives/locomotive_template.h"
 
+#include "content/sound/stock_sound.h"
 #include "content/stock/locomotives/cab.h"
 #include "content/stock/locomotives/pantograph.h"
 #include "driving/controls/cab_object.h"
@@ -125,12 +126,12 @@ void addViews(TemplateNode& model, TemplateNode& body, const Locomotive& locomot
     }
 }
 
-void addPower(TemplateNode& power, const Description& file) {
+void addPower(TemplateNode& power, const Description& file, ModelShelf& shelf) {
     file["power"].allowOnly({"most", "curve"});
     power.add("EnginePowerCalculation", {{"power_curve", file["power"].list<Vec2>("curve")},
                                          {"top_speed", file.get<int>("top_speed")},
                                          {"max_power", file["power"].get<int>("most")}});
-    power.addChild("EngineSoundObject");
+    addEngineSound(power.addChild("EngineSoundObject"), file, shelf);
 }
 
 }  // namespace
@@ -165,8 +166,8 @@ void addLocomotive(TemplateNode& top, const Locomotive& locomotive, ModelShelf& 
     model.addChild("DrivingController").add("DrivingController");
     addCabController(model.addChild("CabController"), cab, addHeadlight(body, locomotive, shelf),
                      electric);
-    model.addChild("trainsoundmanager");
-    addPower(top.addChild("EnginePower"), file);
+    addTrainSound(model, model.addChild("trainsoundmanager"));
+    addPower(top.addChild("EnginePower"), file, shelf);
 }
 
 }  // namespace velmora

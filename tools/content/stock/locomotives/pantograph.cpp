@@ -1,6 +1,7 @@
 #include "content/stock/locomotives/pantograph.h"
 
 #include "content/routes/plan/track_measures.h"
+#include "content/sound/stock_sound.h"
 #include "content/stock/shapes/fittings.h"
 #include "content/stock/vehicle_template.h"
 #include "driving/stock/panto_anim.h"
@@ -84,8 +85,17 @@ TemplateNode& addPantograph(TemplateNode& body, Vec3 foot, Color color, ModelShe
                               Vec4(kClipLength, joint.turn * raised, 0, 0)};
         tracks.emplace_back(JsonFields{{"target", path}, {"rotation", keys}});
     }
+    TemplateNode& motor = base.addChild("motor");
+    motor.add("AudioSource",
+              {{"clip", builtInSound("pantograph")}, {"min_distance", 3}, {"max_distance", 40}});
+    TemplateNode& spark = base.addChild("spark").place({0, measures::kWireHeight - foot.y, 0});
+    spark.add(
+        "AudioSource",
+        {{"clip", builtInSound("pantograph_spark")}, {"min_distance", 3}, {"max_distance", 40}});
     return base.add("Animation", stockClip(kClipLength, false, tracks))
         .add("PantoAnim", {{"anima", base.reference()},
+                           {"pantoAudio", motor.reference()},
+                           {"spark", spark.reference()},
                            {"area", at_front ? PantoAnim::_pos::Front : PantoAnim::_pos::Back}});
 }
 

@@ -1,5 +1,6 @@
 #include "content/stock/locomotives/wipers.h"
 
+#include "content/sound/stock_sound.h"
 #include "content/stock/shapes/fittings.h"
 #include "content/stock/vehicle_template.h"
 
@@ -50,8 +51,11 @@ void Wipers::add(TemplateNode& holder, const std::string& holder_name, const Hul
 }
 
 void Wipers::animate(TemplateNode& body) const {
+    TemplateNode& sound = body.addChild("wiper_sound").place({0, 1.7f, 0});
+    sound.add("AudioSource",
+              {{"clip", builtInSound("wipers")}, {"min_distance", 2}, {"max_distance", 25}});
     body.add("Animation", stockClip(kSweepTime, false, tracks))
-        .add("WiperAnim", {{"anima", body.reference()}});
+        .add("WiperAnim", {{"anima", body.reference()}, {"wiperSound", sound.reference()}});
 }
 
 }  // namespace velmora

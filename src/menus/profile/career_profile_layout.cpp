@@ -1,0 +1,115 @@
+#include "menus/profile/career_profile_layout.h"
+
+#include "menus/frame/frame_layout.h"
+#include "menus/profile/career_profile_screen_controller.h"
+#include "theme/theme.h"
+
+namespace velmora {
+
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kFlagSize{96, 64};
+constexpr float kRingSize = 260;
+constexpr float kDriverCardWidth = 560;
+
+struct Stripe {
+    Color color;
+    float share;
+};
+
+struct FlagLook {
+    Flow flow;
+    std::vector<Stripe> stripes;
+};
+
+/// By language, in the order of `LocalizationManager::languageName`.
+const std::array<FlagLook, 6> kFlags{{
+    {Flow::Column, {{kWhite, 2}, {kRed, 1}, {kWhite, 2}}},
+    {Flow::Column,
+     {{Color::hex(0x000000), 1}, {Color::hex(0xDD0000), 1}, {Color::hex(0xFFCE00), 1}}},
+    {Flow::Row, {{Color::hex(0x0055A4), 1}, {kWhite, 1}, {Color::hex(0xEF4135), 1}}},
+    {Flow::Column,
+     {{Color::hex(0xAA151B), 1}, {Color::hex(0xF1BF00), 2}, {Color::hex(0xAA151B), 1}}},
+    {Flow::Row, {{Color::hex(0x006600), 2}, {Color::hex(0xFF0000), 3}}},
+    {Flow::Column, {{kWhite, 1}, {Color::hex(0x0039A6), 1}, {Color::hex(0xD52B1E), 1}}},
+}};
+
+struct RowLook {
+    const char* key;
+    const char* icon;
+};
+
+/// By `LeaderBoardEnum`.
+constexpr std::array<RowLook, kProfileRows> kRows{{
+    {"Scenarios completed", "task_alt"},
+    {"Permits collected", "verified"},
+    {"Distance driven", "straighten"},
+    {"Current streak", "local_fire_department"},
+    {"Longest streak", "emoji_events"},
+    {"Time spent", "schedule"},
+    {"Top speed", "speed"},
+    {"Stations stopped", "place"},
+    {"Flawless trips", "star"},
+    {"Favourite station", "location_city"},
+    {"Favourite train", "train"},
+}};
+
+Node flag(Node parent, const FlagLook& look) {
+    const Node frame =
+        box(parent, "Flag", kMist, 6).size(kFlagSize.x, kFlagSize.y).padding(2).clipped();
+    const Node stripes =
+        look.flow == Flow::Row ? row(frame, "Stripes", 0) : column(frame, "Stripes", 0);
+    for (const Stripe& stripe : look.stripes)
+        box(stripes, "Stripe", stripe.color).flex(stripe.share);
+    return frame;
+}
+
+void addDriverCard(Node page, CareerProfileScreenController& profile) {
+    const Node sheet = card(page, "Driver").width(kDriverCardWidth).asColumn(kGap).padding(kMargin);
+    label(sheet, "DRIVER", Role::Caption).centreText();
+    profile.driverName = text(sheet, "DriverName", Role::Title).fontSize(44).centreText();
+    profile.driverCategory = text(sheet, "Designation", Role::Action).color(kQuietInk).centreText();
+    const auto [track, fill] = ring(sheet, "Experience", kRingSize, kYellow, 22);
+    track.align(Align::Centre, Align::Centre).margin(0, kGap);
+    profile.progress = fill;
+    const Node middle = column(track, "Level", 0).centred();
+    label(middle, "LEVEL", Role::Caption).centreText();
+    profile.driverLevel = text(middle, "DriverLevel", Role::Display).centreText();
+    profile.driverXp = text(sheet, "DriverXp", Role::Heading).centreText();
+    spacer(sheet);
+    const Node speech = row(sheet, "Language", kGap).height(kTouchSize).justify(Align::Centre);
+    const Node flags = group(speech, "Flags").size(kFlagSize.x, kFlagSize.y);
+    for (const FlagLook& look : kFlags) profile.language.push_back(flag(flags, look).hidden());
+    label(speech, "ZRL_LanguageName", Role::Strong);
+}
+
+void addStatistics(Node page, CareerProfileScreenController& profile) {
+    // Below the credit bar in the corner.
+    const Node sheet = card(page, "Statistics")
+                           .flex()
+                           .margin(0, kCreditBarSize.y + kGap, 0, 0)
+                           .asColumn(0)
+                           .padding(kMargin, kGap);
+    label(sheet, "STATISTICS", Role::Caption).height(60);
+    const Node rows = grid(sheet, "Rows", 2, 118).flex().gap(kGap);
+    for (std::size_t index = 0; index < kRows.size(); ++index) {
+        const Node entry = box(rows, kRows[index].key, kPaper, 14).asRow(kGap).padding(20, 8);
+        icon(entry, kRows[index].icon, 44).color(kNavy);
+        const Node words = column(entry, "Words", 0).flex().justify(Align::Centre);
+        label(words, kRows[index].key, Role::Caption);
+        profile.LeaderBoard[index] = text(words, "Value", Role::Strong).fontSize(32);
+    }
+}
+
+}  // namespace
+
+ScreenType& buildProfilePage(Node page) {
+    auto& profile = page.asRow(kMargin).add<CareerProfileScreenController>();
+    addDriverCard(page, profile);
+    addStatistics(page, profile);
+    return profile;
+}
+
+}  // namespace velmora

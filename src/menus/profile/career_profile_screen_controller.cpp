@@ -1,0 +1,103 @@
+#include "menus/profile/career_profile_screen_controller.h"
+
+#include <fmt/core.h>
+#include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
+#include "core/profile/player_history.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/type/letter_case.h"
+#include "progression/debriefing/trip_payout.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kMetresPerKilometre = 1000;
+constexpr double kMilesPerKilometre = 0.6214;
+
+/// The lowest driver level of each designation but the first.
+constexpr std::array<int, 6> kDesignationLevels{5, 15, 25, 45, 65, 90};
+
+std::string localised(std::string_view key) {
+    return LocalizationManager::GetLocalizedValue(key);
+}
+
+/// Up to two decimals, without trailing zeros.
+std::string decimal(double value) {
+    std::string shown = fmt::format("{:.2f}", value);
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+}  // namespace
+
+const std::array<std::string, 7> CareerProfileScreenController::Designation{
+    "Trainee",      "Junior Driver", "Driver", "Senior Driver",
+    "Chief Driver", "Master Driver", "Legend"};
+
+int designationIndex(int driver_level) {
+    return static_cast<int>(std::ranges::count_if(
+        kDesignationLevels, [driver_level](int lowest) { return driver_level >= lowest; }));
+}
+
+int hoursPlayed(int seconds) {
+    return seconds / kSecondsPerHour;
+}
+
+void CareerProfileScreenController::onOpen() {
+    menuFrame().bottomBarText->text = localised("DRIVER") + " " + localised("PAGE");
+    menuFrame().hideNext();
+    CareerLeaderBoardDetails();
+}
+
+std::string CareerProfileScreenController::value(LeaderBoardEnum row) const {
+    const PlayerData& profile = MainController::playerdata;
+    switch (row) {
+        case LeaderBoardEnum::SimulationCompleted:
+            return std::to_string(profile.simulationCompleted);
+        case LeaderBoardEnum::PermitsCollected:
+            return fmt::format("{}/{}", profile.permitCompleted, PlayerHistory::TotalPermit());
+        case LeaderBoardEnum::MilesDriven:
+            return fmt::format("{}kms", profile.milesDriven / kMetresPerKilometre);
+        case LeaderBoardEnum::CurrentSteak:
+            return fmt::format("{} {}", profile.currentStreakDays, localised("days"));
+        case LeaderBoardEnum::LongestStreak:
+            return fmt::format("{} {}", profile.longestStreakDays, localised("days"));
+        case LeaderBoardEnum::TimeSpent:
+            return fmt::format("{}{}", hoursPlayed(profile.totalPlayableTime), localised("hours"));
+        case LeaderBoardEnum::TopSpeed:
+            return MainController::optionData.metricSpeed()
+                       ? fmt::format("{}kmph", profile.topSpeed)
+                       : decimal(profile.topSpeed * kMilesPerKilometre) + "mph";
+        case LeaderBoardEnum::StationStopped: return std::to_string(profile.stationStopped);
+        case LeaderBoardEnum::FlawlessTrips: return std::to_string(profile.flawsLessTrips);
+        case LeaderBoardEnum::FavoriteCity: return profile.cityName;
+        case LeaderBoardEnum::FavoriteTrain: return profile.trainName;
+    }
+    return {};
+}
+
+void CareerProfileScreenController::CareerLeaderBoardDetails() {
+    PlayerHistory::CurrentStreak();
+    const PlayerData& profile = MainController::playerdata;
+    for (std::size_t row = 0; row < LeaderBoard.size(); ++row) {
+        LeaderBoard[row]->text = value(static_cast<LeaderBoardEnum>(row));
+    }
+    progress->fill_amount = static_cast<float>(profile.playerXp) /
+                            static_cast<float>(getRange(std::max(profile.driverLevel, 1)));
+    driverXp->text = fmt::format("{}XP", profile.playerXp);
+    driverLevel->text = std::to_string(profile.driverLevel);
+    driverName->text = profile.playerName;
+    const auto shown_language = static_cast<std::size_t>(MainController::optionData.language);
+    for (std::size_t flag = 0; flag < language.size(); ++flag) {
+        language[flag]->setActive(flag == shown_language);
+    }
+    driverCategory->text = toUpperCase(
+        localised(Designation.at(static_cast<std::size_t>(designationIndex(profile.driverLevel)))));
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include "menus/settings/options_store_screen_controller.h"
+
+#include <fmt/format.h>
+
+#include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
+#include "platform/services/games_service.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "services/google_play_service.h"
+
+namespace velmora {
+
+void OptionsStoreScreenController::Initialize() {
+    signIn->onClick.clear();
+    signIn->onClick.add(this, [this] { startRoutine(signInThenShow()); });
+    loadGame->onClick.clear();
+    loadGame->onClick.add(this, [] { MainController::googlePlayService->LoadGame(); });
+    saveGame->onClick.clear();
+    saveGame->onClick.add(this, [] { MainController::googlePlayService->SaveGame(); });
+    showAccount();
+}
+
+Routine OptionsStoreScreenController::signInThenShow() {
+    co_await MainController::googlePlayService->SignIn();
+    showAccount();
+}
+
+void OptionsStoreScreenController::showAccount() {
+    const std::optional<GamesAccount> player = gamesService()->lastSignedInAccount();
+    account->text =
+        player ? fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_SignedInAs")),
+                             player->name)
+               : LocalizationManager::GetLocalizedValue("ZRL_NotSignedIn");
+}
+
+}  // namespace velmora

@@ -1,0 +1,166 @@
+#include "progression/permits/shop/permit_shop_layout.h"
+
+#include "menus/frame/frame_layout.h"
+#include "platform/audio/audio_source.h"
+#include "progression/permits/permit.h"
+#include "progression/permits/shop/permit_screen_controller.h"
+#include "progression/permits/shop/permit_square_controller.h"
+
+namespace velmora {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kSquareHeight = 200;
+constexpr float kDetailWidth = 620;
+constexpr float kPictureHeight = 280;
+constexpr float kLargestIcon = 170;
+
+struct TabLook {
+    const char* name;
+    const char* symbol;
+    const char* key;
+};
+
+constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "ZRL_ShopMap"},
+                                              {"ProfileTab", "person", "ZRL_ShopProfile"},
+                                              {"PermitsTab", "verified", "PERMITS"}}};
+
+Node permitPicture(Node parent, const Permit& permit, float icon_size) {
+    const Sprite sprite = permit.picture();
+    if (sprite.picture) return picture(parent, "Picture", sprite).flex();
+    return icon(parent, sprite, icon_size);
+}
+
+PermitButtonData& holdPermit(Node button, const Permit& permit, Node name, Node status) {
+    auto& data = button.add<PermitButtonData>();
+    data.permit = const_cast<Permit&>(permit);
+    data.button = button;
+    data.icon = button.object().findChild("Icon") ? Node(*button.object().findChild("Icon"))
+                                                  : Node(*button.object().findChild("Picture"));
+    data.name = name;
+    data.status = status;
+    return data;
+}
+
+void addTabs(Node page, PermitScreenController& shop) {
+    const Node tabs = topRow(page, "Categories");
+    for (const PermitCategory category : enumerators<PermitCategory>()) {
+        const std::string name(nameOf(category));
+        shop.permitCategories.at(static_cast<std::size_t>(category)) =
+            button(tabs, name + "Tab", name).padding(8, 4).flex();
+    }
+}
+
+void addCareerPanel(Node body, PermitScreenController& shop) {
+    const Node panel = column(body, "CareerPanel").width(kSideTabsWidth).hidden();
+    shop.careerPanel = panel;
+    for (const auto& [name, symbol, key] : kCareerTabs) {
+        shop.careerCategoryButtons.push_back(tileButton(panel, name, key, symbol, 52).height(150));
+    }
+    spacer(panel);
+}
+
+PermitCardInfo requirement(Node detail, std::string name, std::string key) {
+    const Node line = row(detail, std::move(name), 12).height(52);
+    label(line, std::move(key)).flex();
+    return {line, text(line, "Value", Role::Strong), icon(line, "check_circle", 36)};
+}
+
+void addProgress(Node detail, PermitSquareController& square) {
+    const Node progress = column(detail, "Downloading", 8).hidden();
+    square.stateDownloading = progress;
+    square.downloadassetCount = text(progress, "PackageName", Role::Strong);
+    const Gauge gauge = bar(progress, "DownloadBar", kGreen, 24);
+    square.downloadProgressBar = gauge.fill;
+    const Node figures = row(progress, "Figures");
+    square.downloadPercent = text(figures, "Percent", Role::Strong).flex();
+    square.downloadSize = text(figures, "Size", Role::Note);
+}
+
+void addAction(Node detail, PermitSquareController& square) {
+    const Node action = button(detail, "Action", "", "diamond").color(kGreen).height(100);
+    square.next = {action, Node(*action.object().findChild("Icon")),
+                   Node(*action.object().findChild("Caption")),
+                   text(action, "Value", Role::Action)};
+}
+
+void addDetail(Node body, PermitSquareController& square) {
+    const Node sheet = card(body, "Detail").width(kDetailWidth).padding(24);
+    const Node detail = column(sheet, "Content", 12);
+    square.content = detail;
+    const Node frame = box(detail, "PictureFrame", kNavy, kRadius * 0.6f).height(kPictureHeight);
+    const Node image = picture(frame, "Picture").color(kWhite);
+    image.get<Image>().largest_icon = kLargestIcon;
+    square.permitImage = image;
+    square.permitName = text(detail, "PermitName", Role::Heading).fontSize(44).height(60);
+
+    const Node owned = row(detail, "Owned", 10).height(44);
+    square.sequenceCard = owned.hidden();
+    icon(owned, "verified", 36).color(kGreen);
+    label(owned, "Owned", Role::Strong);
+    square.sequenceCategory = text(owned, "Category", Role::Caption).flex();
+    square.unlockSound = owned.add<AudioSource>();
+
+    square.driver_Level = requirement(detail, "DriverLevel", "Driver level");
+    square.gemRequired = requirement(detail, "Gems", "Gems needed");
+    const Node freebie = row(detail, "Freebie", 10).height(52).hidden();
+    square.freebie = freebie;
+    icon(freebie, "redeem", 36).color(kGreen);
+    label(freebie, "Free at driver level", Role::Note).flex();
+    square.freebieValue = text(freebie, "Value", Role::Strong);
+
+    const Node needed = column(detail, "Dependencies", 8).hidden();
+    square.dependencyBlock = needed;
+    label(needed, "Unlock these first", Role::Caption);
+    square.contentAreaDependency = scrolling(row(needed, "List", 8).height(76));
+
+    spacer(detail);
+    addProgress(detail, square);
+    addAction(detail, square);
+}
+
+}  // namespace
+
+PermitButtonData& buildPermitSquare(Node grid, const Permit& permit) {
+    const Node square = cardButton(grid, permit.name()).asColumn(6).justify(Align::Centre);
+    square.padding(12, 16, 12, 10);
+    permitPicture(square, permit, 72);
+    const Node name =
+        text(square, "Name", Role::Action, permit.title()).fontSize(24).centreText().height(58);
+    const Node status = icon(square, "lock", 34).pin(Align::End, Align::Start, 10);
+    showMark(status.get<Image>(), PermitMark::locked);
+    return holdPermit(square, permit, name, status);
+}
+
+PermitButtonData& buildDependencyButton(Node list, const Permit& permit) {
+    const Node entry = cardButton(list, permit.name()).color(kPaper).flat();
+    entry.asRow(8).padding(14, 6).height(76);
+    icon(entry, permit.icon, 36);
+    const Node name = text(entry, "Name", Role::Strong, permit.title()).fontSize(24);
+    const Node status = icon(entry, "lock", 28);
+    return holdPermit(entry, permit, name, status);
+}
+
+ScreenType& buildPermitShop(Object& menu) {
+    const Node screen = menuScreen(menu, "PermitShop");
+    auto& shop = screen.add<PermitScreenController>();
+    shop.whiteBG = panel(screen, "WhiteBG", kPaper);
+    shop.yellowBG = panel(screen, "YellowBG", kYellow).hidden();
+    const Node page = group(screen, "Page")
+                          .margin(kMargin, kMargin, kMargin, kMargin + kBottomBarHeight)
+                          .asColumn(kGap);
+    addTabs(page, shop);
+    const Node body = row(page, "Body", kGap).flex();
+    addCareerPanel(body, shop);
+    shop.contentArea = scrollingCards(grid(body, "Squares", 4, kSquareHeight)).flex();
+
+    auto& square = screen.add<PermitSquareController>();
+    square.cpsController = shop;
+    shop.psController = square;
+    addDetail(body, square);
+    return shop;
+}
+
+}  // namespace velmora

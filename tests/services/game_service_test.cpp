@@ -1,0 +1,80 @@
+#include "services/game_service.h"
+
+#include "core/app/main_controller.h"
+#include "platform/services/games_service.h"
+#include "platform/services/local_games_service.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "services/google_play_service.h"
+#include "support/booted_game.h"
+#include "support/hand.h"
+
+namespace velmora {
+namespace {
+
+class GameServices : public test::GameTest {
+protected:
+    void signIn() {
+        MainController::googlePlayService->startRoutine(
+            MainController::googlePlayService->SignIn());
+        runFrames(2);
+    }
+};
+
+TEST_F(GameServices, SigningInKeepsTheProfilesScoresInTheDataFolder) {
+    boot();
+    profile().milesDriven = 12'400;
+    profile().totalPlayableTime = 90'000;  // a day and an hour
+    profile().simulationCompleted = 3;
+    signIn();
+    ASSERT_TRUE(GooglePlayService::isSignedIn());
+    EXPECT_TRUE(files::exists(data.path() / "games_service.json"));
+
+    // A fresh provider, as in the next run, reads the same boards.
+    const std::map<std::string, long long> best = LocalGamesService().bestScores();
+    EXPECT_EQ(best.at("MilesDriven"), 12'400);
+    EXPECT_EQ(best.at("TotalTime"), 25) << "all the hours, not those left after whole days";
+    EXPECT_EQ(best.at("SimulationCompleted"), 3);
+    EXPECT_FALSE(best.contains("FlawLessTrip"));
+
+    // A lower score later leaves the best one.
+    profile().milesDriven = 10;
+    GameService::instance->submitProfileScores();
+    EXPECT_EQ(LocalGamesService().bestScores().at("MilesDriven"), 12'400);
+}
+
+TEST_F(GameServices, OfflineOrSignedOutNothingIsSubmitted) {
+    boot();
+    settings().offline = true;
+    signIn();
+    EXPECT_FALSE(GooglePlayService::isSignedIn());
+    GameService::instance->submitProfileScores();
+    EXPECT_TRUE(LocalGamesService().bestScores().empty());
+}
+
+TEST_F(GameServices, AnUnreadableFileIsSetAsideAndCountsAsNoAccount) {
+    files::write(LocalGamesService::file(), asBytes("{ not json"));
+    EXPECT_FALSE(LocalGamesService().lastSignedInAccount());
+    LocalGamesService().signIn({});
+    EXPECT_TRUE(LocalGamesService().lastSignedInAccount());
+}
+
+TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn) {
+    boot();
+    test::Hand hand(engine);
+    hand.click("Community");
+    hand.click("ZRL_CommunityLeaderboards");
+    EXPECT_TRUE(shows("Please sign in to your account"));
+    EXPECT_FALSE(test::findShown("LeaderboardScreen"));
+    runSeconds(2.5f);
+
+    signIn();
+    hand.click("ZRL_CommunityLeaderboards");
+    ASSERT_TRUE(test::findShown("LeaderboardScreen"));
+    hand.click("LeaderboardScreen/Close");
+    runFrames(2);
+    EXPECT_FALSE(test::findShown("LeaderboardScreen"));
+}
+
+}  // namespace
+}  // namespace velmora

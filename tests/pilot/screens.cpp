@@ -82,7 +82,11 @@ void stepBack(Player& player) {
             if (Player::sees("Next")) return player.press("Next");
             break;
         case kMenuScene:
-            if (Player::sees("ExitDialog")) return player.press("ExitDialog/No");
+            // On the main menu the dialog would quit the game; elsewhere it leaves for the menu.
+            if (Player::sees("ExitDialog")) {
+                const bool at_main = menuFrame()._currentScreenNames == ScreenNames::mainmenu;
+                return player.press(at_main ? "ExitDialog/No" : "ExitDialog/Yes");
+            }
             return player.hand.pressEscape();
         default: break;
     }

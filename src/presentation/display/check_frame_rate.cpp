@@ -79,8 +79,8 @@ Routine CheckFrameRate::changeSetting() {
         quality::setLevel(level);
         OptionsData::SerializedOptionsData();
         if (MainController::googlePlayService) {
-            MainController::googlePlayService->MessageToast(
-                LocalizationManager::GetLocalizedValue(kAnnouncements.at(level)));
+            // The popup looks its text up itself.
+            MainController::googlePlayService->MessageToast(kAnnouncements.at(level));
         }
     }
     co_await seconds(kToastTime);

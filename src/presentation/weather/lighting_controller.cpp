@@ -1,7 +1,6 @@
 #include "presentation/weather/lighting_controller.h"
 
 #include "platform/scene/object.h"
-#include "presentation/sound/ambient_station_sound.h"
 #include "presentation/weather/lightning.h"
 
 namespace velmora {
@@ -14,7 +13,6 @@ void LightingController::Initialize() {
 void LightingController::StartThunder() {
     thunderLight->setActive(true);
     thunderLight->component<Lightning>()->setEnabled(true);
-    Lightning::flashStarted.add(this, [] { AmbientSound::playThunder(); });
 }
 
 void LightingController::TurnOnNightLights(bool night) {

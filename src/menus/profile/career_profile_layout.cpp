@@ -64,6 +64,8 @@ struct ServiceLook {
     const char* icon;
 };
 
+constexpr float kServicesHeight = 104;
+
 /// By `googlePlayEnum`.
 constexpr std::array<ServiceLook, 4> kServices{{{"SignIn", "SIGN IN", "login"},
                                                 {"Leaderboards", "ZRL_Leaderboards", "leaderboard"},
@@ -121,10 +123,12 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
         icon(entry, "leaderboard", 36).color(kQuietInk);
         profile.leaderBoards.push_back({static_cast<LeaderBoardEnum>(index), entry.get<Button>()});
     }
-    const Node services = row(sheet, "Services", kGap).height(kTouchSize).margin(0, kGap, 0, 0);
+    // Icons above their words, so that the longest caption of any language fits four abreast.
+    const Node services =
+        row(sheet, "Services", kGap).height(kServicesHeight).margin(0, kGap, 0, 0);
     for (std::size_t option = 0; option < kServices.size(); ++option) {
         const auto [name, key, symbol] = kServices[option];
-        profile.googlePlayOption[option] = button(services, name, key, symbol).flex();
+        profile.googlePlayOption[option] = tileButton(services, name, key, symbol, 36).flex();
     }
 }
 

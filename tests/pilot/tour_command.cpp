@@ -40,7 +40,7 @@ constexpr std::array kHours{Hour{"noon", 12}, Hour{"dawn", 5.75f}, Hour{"dusk", 
 
 constexpr float kSettle = 1;
 /// For a camera that glides to its place.
-constexpr float kCameraSettle = 0.6f;
+constexpr float kCameraSettle = 2;
 /// Camera kinds of which there are more than the pictures need.
 constexpr std::size_t kCameraKinds = 26;
 
@@ -222,9 +222,9 @@ bool Tour::run() {
     }
     audit_log.report();
     printLine(fmt::format(
-        R"({{"seed":{},"language":{},"shots":{},"camera_kinds":{},"clipped_texts":{},"missing_keys":{},"logged_errors":{}}})",
+        R"({{"seed":{},"language":{},"shots":{},"camera_kinds":{},"clipped_texts":{},"missing_keys":{},"overlaps":{},"logged_errors":{}}})",
         player.seed(), MainController::optionData.language, taken.size(), kinds.size(),
-        audit_log.clipped(), audit_log.missing(), log::errorCount()));
+        audit_log.clipped(), audit_log.missing(), audit_log.overlaps(), log::errorCount()));
     return all_well && (all_kinds || limits.stations) && audit_log.clipped() == 0 &&
            audit_log.missing() == 0 && log::errorCount() == 0;
 }

@@ -79,6 +79,8 @@ TEST_F(PermitPromptTest, ALockedViewBoughtDuringTheTripIsShownAtOnce) {
     std::vector<CameraPermitType> shown;
     Game::hub().cameraController->angleChanged.add(
         [&](const AngleClass& angle) { shown.push_back(angle.angle); });
+    // The camera bar comes back from the side at a touch of the left edge.
+    hand.clickAt({20, 300});
     runSeconds(1);
     hand.click("Cab View");
     EXPECT_TRUE(shown.empty()) << "a locked view only prompts";

@@ -1,3 +1,4 @@
+#include "driving/controls/auto_hide.h"
 #include "driving/input_controller.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
@@ -67,6 +68,10 @@ void CameraController::layOut() {
 
     Node bar = column(screen, "CameraBar", 12).width(kBarWidth).align(Align::Start, Align::Fill);
     bar.margin(kMargin, 152, 0, kMargin);
+    auto& hiding = Ref<Object>(bar)->add<AutoHide>();
+    hiding.edge = AutoHide::Edge::Left;
+    // Wholly out of sight, shadow and all: a sliver would show clipped names.
+    hiding.distance = kBarWidth + kMargin + kGap;
     const AngleButton category = tile(bar, "CameraCategory");
     Node(category.button->object()).color(kNavy);
     category_btn = category.button;

@@ -120,6 +120,10 @@ void PermitSquareController::OnDestroy() {
 }
 
 void PermitSquareController::RefreshPermitSquare() {
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     const Ref<Permit> permit = cpsController->currentPermit;
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;

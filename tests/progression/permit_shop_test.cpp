@@ -3,6 +3,7 @@
 #include "core/packages/asset_installer.h"
 #include "core/saves/save_text_file.h"
 #include "menus/career/career_screen_controller.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
@@ -99,6 +100,8 @@ TEST_F(PermitShopTest, AGemPermitIsBoughtOnceAndOnlyWithinReach) {
     EXPECT_EQ(profile().availableGems, 2);
     EXPECT_EQ(savedState(kCabLight), PermitState::purchased);
     EXPECT_TRUE(findShown("Detail/Owned"));
+    EXPECT_TRUE(findShown("Detail/Sequence")->component<AudioSource>()->isPlaying())
+        << "the unlock chime";
     EXPECT_FALSE(findShown("Action")) << "built in, so there is nothing to download";
     EXPECT_EQ(purchases, 1);
 

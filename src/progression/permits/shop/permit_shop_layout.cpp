@@ -1,6 +1,8 @@
 #include "progression/permits/shop/permit_shop_layout.h"
 
 #include "menus/frame/frame_layout.h"
+#include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "progression/permits/permit.h"
 #include "progression/permits/shop/permit_screen_controller.h"
@@ -16,6 +18,7 @@ constexpr float kSquareHeight = 200;
 constexpr float kDetailWidth = 620;
 constexpr float kPictureHeight = 280;
 constexpr float kLargestIcon = 170;
+constexpr std::string_view kUnlockChime = "sounds/unlock_chime.wav";
 
 struct TabLook {
     const char* name;
@@ -98,12 +101,16 @@ void addDetail(Node body, PermitSquareController& square) {
     square.permitImage = image;
     square.permitName = text(detail, "PermitName", Role::Heading).fontSize(44).height(60);
 
-    const Node owned = row(detail, "Owned", 10).height(44);
+    const Node owned = row(detail, "Sequence", 10).height(44);
     square.sequenceCard = owned.hidden();
     icon(owned, "verified", 36).color(kGreen);
     label(owned, "Owned", Role::Strong);
     square.sequenceCategory = text(owned, "Category", Role::Caption).flex();
-    square.unlockSound = owned.add<AudioSource>();
+    auto& chime = owned.add<AudioSource>();
+    if (resources::library().contains(kUnlockChime)) {
+        chime.clip = resources::library().load<AudioClip>(kUnlockChime);
+    }
+    square.unlockSound = chime;
 
     square.driver_Level = requirement(detail, "DriverLevel", "Driver level");
     square.gemRequired = requirement(detail, "Gems", "Gems needed");

@@ -264,8 +264,9 @@ void PermitSquareController::purchaseFunc(Ref<Permit> permit) {
 
 void PermitSquareController::PurchaseCompleted() {
     if (!PermitScreenController::ispermit) return;
-    if (unlockSound && !unlockSound->isPlaying()) unlockSound->play();
     cpsController->PermitButtonClicked(cpsController->storedIndex());
+    // The card that it plays from shows once the permit is owned.
+    if (!unlockSound->isPlaying()) unlockSound->play();
 }
 
 void PermitSquareController::download() {

@@ -14,7 +14,6 @@
 #include "platform/services/device.h"
 #include "platform/storage/settings.h"
 #include "progression/permits/permit_controller.h"
-#include "progression/permits/shop/permit_square_controller.h"
 #include "services/feature_manager.h"
 #include "services/google_play_service.h"
 
@@ -69,7 +68,8 @@ void unlockRewardedPermit(int permit_id) {
     PermitController::currentPermitID = permit_id;
     MainController::playerdata.isRewardAds = false;
     MainController::playerdata.rewardAdsCount = 0;
-    PermitSquareController::grantAdvertReward(permit_id);
+    // The shop hears of the change and shows the permit as owned at once.
+    MainController::permitController->ChangeState(permit_id, PermitState::purchased);
     const Ref<Permit> permit = MainController::permitController->GetPermit(permit_id);
     MainController::AnalyticsMultiScreen("Permit", permit ? permit->name() : "", "WatchAds");
 }
@@ -82,11 +82,6 @@ std::string AdScript::moreGames() {
 
 void AdScript::Awake() {
     instance = this;
-    PermitSquareController::showRewardedAdvert = [](int permit_id) {
-        if (!instance) return;
-        instance->permitId = permit_id;
-        instance->ShowRewardsAds();
-    };
     const AdvertUnits& units = settings().advertUnits;
     bannerAdUnit = units.banner;
     interstitialAdUnit = units.interstitial;

@@ -6,6 +6,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/localized_text.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
@@ -149,9 +150,11 @@ void CareerConfirmationScreenController::ArrangeAgendas() {
 }
 
 void CareerConfirmationScreenController::StatusCheck() {
-    const bool advert = needsAdvert();
-    status->text = LocalizationManager::GetLocalizedValue(advert ? "ZRL_WatchToPlay" : "ZRL_Begin");
-    if (advert) AdScript::instance->LoadRewardsAds();
+    LocalizedText& shown = *status->object().component<LocalizedText>();
+    shown.key = "ZRL_Begin";
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
+    if (needsAdvert()) shown.key = "WATCH AD TO PLAY";
+    shown.Language();
 }
 
 bool CareerConfirmationScreenController::needsAdvert() {
@@ -171,6 +174,7 @@ void CareerConfirmationScreenController::onBackButtonPressed() {
 void CareerConfirmationScreenController::onNextButtonPressed() {
     GameData& trip = *Game::gameData;
     if (trip.StationList.size() < 2) return;
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
     MainController::AnalyticsScreen("Career", "CareerGameStart");
     Game::gamemode = GameMode::career_mode;
     trip.ClearData();
@@ -183,10 +187,7 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
         agenda->agendaStatus = AgendaStatus::incomplete;
     }
     // This scenario plays after a rewarded advert; its reward opens the drive.
-    if (needsAdvert()) {
-        AdScript::instance->LoadRewardsAds();
-        return AdScript::instance->ShowRewardsAds();
-    }
+    if (needsAdvert()) return AdScript::instance->ShowRewardsAds();
     ++MainController::gameplayed;
     MainController::dynamicLoad->OpenScene(kDriveScene);
 }

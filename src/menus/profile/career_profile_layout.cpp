@@ -39,22 +39,36 @@ const std::array<FlagLook, 6> kFlags{{
 struct RowLook {
     const char* key;
     const char* icon;
+    /// The statistic has a leaderboard.
+    bool board = false;
 };
 
 /// By `LeaderBoardEnum`.
 constexpr std::array<RowLook, kProfileRows> kRows{{
-    {"Scenarios completed", "task_alt"},
-    {"Permits collected", "verified"},
-    {"Distance driven", "straighten"},
+    {"Scenarios completed", "task_alt", true},
+    {"Permits collected", "verified", true},
+    {"Distance driven", "straighten", true},
     {"Current streak", "local_fire_department"},
-    {"Longest streak", "emoji_events"},
-    {"Time spent", "schedule"},
+    {"Longest streak", "emoji_events", true},
+    {"Time spent", "schedule", true},
     {"Top speed", "speed"},
     {"Stations stopped", "place"},
-    {"Flawless trips", "star"},
+    {"Flawless trips", "star", true},
     {"Favourite station", "location_city"},
     {"Favourite train", "train"},
 }};
+
+struct ServiceLook {
+    const char* name;
+    const char* key;
+    const char* icon;
+};
+
+/// By `googlePlayEnum`.
+constexpr std::array<ServiceLook, 4> kServices{{{"SignIn", "SIGN IN", "login"},
+                                                {"Leaderboards", "ZRL_Leaderboards", "leaderboard"},
+                                                {"LoadGame", "LOAD", "cloud_download"},
+                                                {"SaveGame", "SAVE", "cloud_upload"}}};
 
 Node flag(Node parent, const FlagLook& look) {
     const Node frame =
@@ -95,11 +109,22 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
     label(sheet, "STATISTICS", Role::Caption).height(60);
     const Node rows = grid(sheet, "Rows", 2, 118).flex().gap(kGap);
     for (std::size_t index = 0; index < kRows.size(); ++index) {
-        const Node entry = box(rows, kRows[index].key, kPaper, 14).asRow(kGap).padding(20, 8);
-        icon(entry, kRows[index].icon, 44).color(kNavy);
+        const RowLook& look = kRows[index];
+        const Node entry = look.board ? cardButton(rows, look.key).color(kPaper).flat()
+                                      : box(rows, look.key, kPaper, 14);
+        entry.asRow(kGap).padding(20, 8);
+        icon(entry, look.icon, 44).color(kNavy);
         const Node words = column(entry, "Words", 0).flex().justify(Align::Centre);
-        label(words, kRows[index].key, Role::Caption);
+        label(words, look.key, Role::Caption);
         profile.LeaderBoard[index] = text(words, "Value", Role::Strong).fontSize(32);
+        if (!look.board) continue;
+        icon(entry, "leaderboard", 36).color(kQuietInk);
+        profile.leaderBoards.push_back({static_cast<LeaderBoardEnum>(index), entry.get<Button>()});
+    }
+    const Node services = row(sheet, "Services", kGap).height(kTouchSize).margin(0, kGap, 0, 0);
+    for (std::size_t option = 0; option < kServices.size(); ++option) {
+        const auto [name, key, symbol] = kServices[option];
+        profile.googlePlayOption[option] = button(services, name, key, symbol).flex();
     }
 }
 

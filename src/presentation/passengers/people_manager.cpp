@@ -49,12 +49,6 @@ std::vector<Ref<Object>> childrenOf(const Ref<Object>& parent) {
 
 }  // namespace
 
-void PeopleManager::Update() {
-    if (!settings().debugKeys || !input::keyReleased(input::Key::L)) return;
-    for (std::size_t i = 0; i < people_entrained.size(); ++i)
-        log::info("people_entrained{}\t{}", i, people_entrained[i]);
-}
-
 void PeopleManager::Start() {
     if (const int level = preferences::getInt("graphics"); level == 1) {
         maxPeople = 7;
@@ -65,6 +59,12 @@ void PeopleManager::Start() {
     isIdlePosEmpty = false;
     people_set_in_place.clear();
     people_entrained.clear();
+}
+
+void PeopleManager::Update() {
+    if (!settings().debugKeys || !input::keyReleased(input::Key::L)) return;
+    for (std::size_t i = 0; i < people_entrained.size(); ++i)
+        log::info("people_entrained {}\t{}", i, people_entrained[i]);
 }
 
 void PeopleManager::Initialize() {

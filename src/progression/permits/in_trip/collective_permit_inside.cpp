@@ -15,6 +15,7 @@ namespace {
 /// The pause menu's buttons move this far aside while the panel is open.
 constexpr Vec3 kButtonsAside{-471, 0, 0};
 constexpr float kPanelWidth = 760;
+constexpr float kCardWidth = 340;
 
 theme::Node balance(theme::Node line, std::string name, Sprite symbol, Color color,
                     std::string key) {
@@ -50,7 +51,7 @@ void CollectivePermitInside::Init() {
     const PlayerData& profile = MainController::playerdata;
     for (std::size_t k = 0; k < offered.size(); ++k) {
         const Ref<Permit> permit = offered[k];
-        StoreSampleCard& card = buildStoreSampleCard(*parent, permit->name());
+        StoreSampleCard& card = buildStoreSampleCard(*parent, permit->name(), kCardWidth);
         card.button->onClick.add(this, [this, k] { Purchase(k); });
         card.show(permit);
         cardsList.push_back(card);

@@ -23,9 +23,11 @@ struct TabLook {
     const char* key;
 };
 
-constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "ZRL_ShopMap"},
-                                              {"ProfileTab", "person", "ZRL_ShopProfile"},
+/// As the career screen shows them.
+constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "MAP"},
+                                              {"DriverTab", "badge", "DRIVER"},
                                               {"PermitsTab", "verified", "PERMITS"}}};
+constexpr float kCareerTabHeight = 200;
 
 Node permitPicture(Node parent, const Permit& permit, float icon_size) {
     const Sprite sprite = permit.picture();
@@ -53,13 +55,13 @@ void addTabs(Node page, PermitScreenController& shop) {
     }
 }
 
-void addCareerPanel(Node body, PermitScreenController& shop) {
-    const Node panel = column(body, "CareerPanel").width(kSideTabsWidth).hidden();
+void addCareerPanel(Node page, PermitScreenController& shop) {
+    const Node panel = column(page, "CareerPanel").width(kSideTabsWidth).hidden();
     shop.careerPanel = panel;
     for (const auto& [name, symbol, key] : kCareerTabs) {
-        shop.careerCategoryButtons.push_back(tileButton(panel, name, key, symbol, 52).height(150));
+        shop.careerCategoryButtons.push_back(
+            tileButton(panel, name, key, symbol, 56).height(kCareerTabHeight));
     }
-    spacer(panel);
 }
 
 PermitCardInfo requirement(Node detail, std::string name, std::string key) {
@@ -150,10 +152,11 @@ ScreenType& buildPermitShop(Object& menu) {
     shop.yellowBG = panel(screen, "YellowBG", kYellow).hidden();
     const Node page = group(screen, "Page")
                           .margin(kMargin, kMargin, kMargin, kMargin + kBottomBarHeight)
-                          .asColumn(kGap);
-    addTabs(page, shop);
-    const Node body = row(page, "Body", kGap).flex();
-    addCareerPanel(body, shop);
+                          .asRow(kMargin);
+    addCareerPanel(page, shop);
+    const Node main = column(page, "Main", kGap).flex();
+    addTabs(main, shop);
+    const Node body = row(main, "Body", kGap).flex();
     shop.contentArea = scrollingCards(grid(body, "Squares", 4, kSquareHeight)).flex();
 
     auto& square = screen.add<PermitSquareController>();

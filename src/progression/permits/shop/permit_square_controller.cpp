@@ -106,8 +106,12 @@ void PermitSquareController::Awake() {
 /// The permits are made at the first visit to the menu, after the screens.
 Routine PermitSquareController::subscribe() {
     while (!MainController::permitController) co_await nextFrame();
-    MainController::permitController->purchaseCompleted.add(
-        this, &PermitSquareController::PurchaseCompleted);
+    PermitController& permits = *MainController::permitController;
+    permits.purchaseCompleted.add(this, &PermitSquareController::PurchaseCompleted);
+    // So that an advert's reward shows at once.
+    permits.stateChanged.add(this, [this] {
+        if (shopShowing()) RefreshPermitSquare();
+    });
 }
 
 void PermitSquareController::OnDestroy() {
@@ -124,6 +128,10 @@ void PermitSquareController::RefreshPermitSquare() {
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;
 
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     permitImage->sprite = permit->picture();
     permitName->text = permit->title();
     driver_Level.value->text = std::to_string(permit->minimumDriverLevel);
@@ -182,9 +190,11 @@ void PermitSquareController::offerPurchase(Ref<Permit> permit) {
             [this, permit] { purchaseFunc(permit); });
     } else if (permit->permitCategory == PermitCategory::Location ||
                permit->permitCategory == PermitCategory::Loco || permit->gems > 0) {
-        if (profile().isRewardAds && showRewardedAdvert) {
+        if (profile().isRewardAds && AdScript::instance) {
+            AdScript::instance->permitId = permit->permitId;
+            AdScript::instance->LoadRewardsAds();
             setAction("smart_display", "Watch Ad to unlock", "",
-                      [id = permit->permitId] { showRewardedAdvert(id); });
+                      [] { AdScript::instance->ShowRewardsAds(); });
         } else {
             setAction("lock", "Unlock", "", {});
         }
@@ -297,14 +307,6 @@ void PermitSquareController::DeleteAsset(Ref<Permit> permit) {
         AllAssetManager::deleteIndividualAssets(*package);
     }
     RefreshPermitSquare();
-}
-
-void PermitSquareController::grantAdvertReward(int permit_id) {
-    MainController::permitController->ChangeState(permit_id, PermitState::purchased);
-    if (!PermitScreenController::ispermit) return;
-    menuFrame()
-        .screen<PermitScreenController>(ScreenNames::permit)
-        .psController->RefreshPermitSquare();
 }
 
 }  // namespace velmora

@@ -71,7 +71,6 @@ struct ServiceLook {
     const char* icon;
 };
 
-
 /// By `googlePlayEnum`.
 constexpr std::array<ServiceLook, 4> kServices{{{"SignIn", "SIGN IN", "login"},
                                                 {"Leaderboards", "ZRL_Leaderboards", "leaderboard"},

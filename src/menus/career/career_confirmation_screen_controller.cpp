@@ -153,8 +153,12 @@ void CareerConfirmationScreenController::StatusCheck() {
     LocalizedText& shown = *status->object().component<LocalizedText>();
     shown.key = "ZRL_Begin";
     if (AdScript::instance) AdScript::instance->LoadRewardsAds();
-    if (shell().currentScenario->isRewards) shown.key = "WATCH AD TO PLAY";
+    if (needsAdvert()) shown.key = "WATCH AD TO PLAY";
     shown.Language();
+}
+
+bool CareerConfirmationScreenController::needsAdvert() {
+    return AdScript::instance && shell().currentScenario && shell().currentScenario->isRewards;
 }
 
 void CareerConfirmationScreenController::onClose() {
@@ -182,11 +186,8 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
     for (const std::shared_ptr<Agenda>& agenda : trip.activeAgendas) {
         agenda->agendaStatus = AgendaStatus::incomplete;
     }
-    // The advert's reward starts the trip, should the advert be watched to the end.
-    if (trip.careerData->isRewards) {
-        if (AdScript::instance) AdScript::instance->ShowRewardsAds();
-        return;
-    }
+    // This scenario plays after a rewarded advert; its reward opens the drive.
+    if (needsAdvert()) return AdScript::instance->ShowRewardsAds();
     ++MainController::gameplayed;
     MainController::dynamicLoad->OpenScene(kDriveScene);
 }

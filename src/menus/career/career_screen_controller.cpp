@@ -57,7 +57,7 @@ void CareerScreenController::onOpen() {
     currentSubScreen = nullptr;
     currentCareerSubMenu = previous_page = CareerSubScreenNames::map;
     ShowSubScreen(CareerSubScreenNames::map);
-    if (std::exchange(PermitScreenController::toDriverProfile, false)) {
+    if (std::exchange(fromPermit, false)) {
         ButtonClicked(1);
     } else {
         ChangeButtonColor(0);

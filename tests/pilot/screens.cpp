@@ -10,6 +10,7 @@
 #include "menus/frame/ui_manager.h"
 #include "platform/assets/field_reader.h"
 #include "platform/base/log.h"
+#include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
@@ -141,8 +142,14 @@ bool reachMainMenu(Player& player, float limit) {
 }
 
 void dismissHints(Player& player) {
-    for (int hint = 0; hint < 20 && Player::sees("ZRL_HintPress"); ++hint) {
-        player.hand.clickAt(ui::screenRect(*test::findShown("ZRL_HintPress")).centre());
+    for (int hint = 0; hint < 20; ++hint) {
+        if (Player::sees("AlertButton")) {
+            player.press("AlertButton");
+        } else if (Player::sees("ZRL_HintPress")) {
+            player.hand.clickAt(ui::screenRect(*test::findShown("ZRL_HintPress")).centre());
+        } else {
+            return;
+        }
         player.wait(kStepPause);
     }
 }
@@ -179,9 +186,46 @@ void TextAudit::check(const std::string& where) {
                   : (any_keys.contains(key) && !known.contains(key)) || key.starts_with("ZRL_");
         if (lacking) missing_keys.try_emplace(key, where);
     }
+    checkOverlaps(where);
+}
+
+/// Panels on a canvas with a veil over the window are meant to cover what lies below.
+void TextAudit::checkOverlaps(const std::string& where) {
+    constexpr float kVeilShare = 0.9f;
+    const Vec2 window = screen::size();
+    struct Placed {
+        Ref<Object> object;
+        Ref<Object> canvas;
+        Rect area;
+    };
+    std::vector<Placed> controls;
+    std::set<const Object*> veiled;
+    for (const Ref<Object>& shown : ui::shownObjects()) {
+        const Ref<Object> canvas = outerCanvas(*shown);
+        const Rect area = ui::screenRect(*shown);
+        if (area.width() * area.height() >= kVeilShare * window.x * window.y)
+            veiled.insert(canvas.get());
+        if (shown->component<Control>()) controls.push_back({shown, canvas, area.grown(-1)});
+    }
+    for (std::size_t one = 0; one < controls.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other) {
+            const Placed& above = controls[one];
+            const Placed& below = controls[other];
+            if (above.canvas == below.canvas || veiled.contains(above.canvas.get()) ||
+                veiled.contains(below.canvas.get()) || above.area.intersection(below.area).empty())
+                continue;
+            overlapping.try_emplace(
+                fmt::format("{}/{} over {}/{}", above.canvas->name, above.object->name,
+                            below.canvas->name, below.object->name),
+                where);
+        }
+    }
 }
 
 void TextAudit::report() const {
+    for (const auto& [pair, where] : overlapping) {
+        std::cerr << fmt::format("overlap in {}: {}\n", where, pair);
+    }
     for (const auto& [text, where] : clipped_texts) {
         std::cerr << fmt::format("clipped in {}: {}\n", where, text);
     }

@@ -22,14 +22,15 @@ bool atMainMenu();
 /// False when it is not reached within `limit` seconds of game time.
 bool reachMainMenu(Player& player, float limit = 120);
 
-/// Closes the drive's hints that wait for a press.
+/// Closes the drive's hints and notices that wait for a press.
 void dismissHints(Player& player);
 
 /// The controls that a press at their middle would reach, as shown now.
 std::vector<Ref<Object>> reachableControls();
 
-/// Looks through the texts on show for any that do not fit or that show a key the language
-/// lacks. Each fault counts once, however many pictures show it.
+/// Looks through what is on show for texts that do not fit or that show a key the language lacks,
+/// and for controls of one panel that lie over those of another. Each fault counts once, however
+/// many pictures show it.
 class TextAudit {
 public:
     TextAudit();
@@ -39,6 +40,7 @@ public:
 
     int clipped() const { return static_cast<int>(clipped_texts.size()); }
     int missing() const { return static_cast<int>(missing_keys.size()); }
+    int overlaps() const { return static_cast<int>(overlapping.size()); }
     /// One line a fault, to the error stream.
     void report() const;
 
@@ -49,6 +51,9 @@ private:
     /// Each fault, with where it was first seen.
     std::map<std::string, std::string> clipped_texts;
     std::map<std::string, std::string> missing_keys;
+    std::map<std::string, std::string> overlapping;
+
+    void checkOverlaps(const std::string& where);
 };
 
 }  // namespace velmora::pilot

@@ -20,6 +20,8 @@
 #include "pilot/free_drive.h"
 #include "pilot/screens.h"
 #include "platform/base/log.h"
+#include "platform/graphics/screen.h"
+#include "platform/input/input_feed.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/queries.h"
@@ -40,7 +42,7 @@ constexpr std::array kHours{Hour{"noon", 12}, Hour{"dawn", 5.75f}, Hour{"dusk", 
 
 constexpr float kSettle = 1;
 /// For a camera that glides to its place.
-constexpr float kCameraSettle = 0.6f;
+constexpr float kCameraSettle = 2;
 /// Camera kinds of which there are more than the pictures need.
 constexpr std::size_t kCameraKinds = 26;
 
@@ -97,6 +99,7 @@ struct CameraWalk {
     bool done = false;
 
     void step(Player& player, bool standing) {
+        revealBar(player);
         if (standing) {
             if (!station_done && pressAngle(player)) return;
             station_done = true;
@@ -130,6 +133,18 @@ struct CameraWalk {
 
 private:
     static constexpr float kWiring = 0.4f;
+    static constexpr int kSlidingFrames = 30;
+
+    /// The bar slides aside when the left edge is left alone; a touch there brings it back.
+    static void revealBar(Player& player) {
+        const Ref<Object> bar = test::findShown("CameraCategory");
+        if (bar && ui::screenRect(*bar).min.x >= 0) return;
+        input::feed::mouseMove({1, static_cast<float>(screen::size().y) / 2});
+        input::feed::mouseDown();
+        for (int frame = 0; frame < kSlidingFrames; ++frame) player.runFrame();
+        input::feed::mouseUp();
+        player.runFrame();
+    }
 
     static std::size_t cars() { return Game::playerTrainManager->cars().size(); }
 
@@ -222,9 +237,9 @@ bool Tour::run() {
     }
     audit_log.report();
     printLine(fmt::format(
-        R"({{"seed":{},"language":{},"shots":{},"camera_kinds":{},"clipped_texts":{},"missing_keys":{},"logged_errors":{}}})",
+        R"({{"seed":{},"language":{},"shots":{},"camera_kinds":{},"clipped_texts":{},"missing_keys":{},"overlaps":{},"logged_errors":{}}})",
         player.seed(), MainController::optionData.language, taken.size(), kinds.size(),
-        audit_log.clipped(), audit_log.missing(), log::errorCount()));
+        audit_log.clipped(), audit_log.missing(), audit_log.overlaps(), log::errorCount()));
     return all_well && (all_kinds || limits.stations) && audit_log.clipped() == 0 &&
            audit_log.missing() == 0 && log::errorCount() == 0;
 }

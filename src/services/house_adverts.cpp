@@ -4,6 +4,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/catalogue_paths.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
 #include "core/route_map/city_class.h"
@@ -34,7 +35,8 @@ struct Creative {
 /// A station of the route, which has a rendered picture; else the route's own.
 Sprite pictureOf(const AllAssetManager& catalogue, const AssetBundleClass& route) {
     for (const Ref<CityClass>& city : catalogue.routeMap().cities) {
-        if (!city->isJunction() && city->liesOn(route.id) && city->cityThumbImage.picture)
+        if (!city->isJunction() && city->liesOn(route.id - catalogue_paths::kFirstRoutePackage) &&
+            city->cityThumbImage.picture)
             return city->cityThumbImage;
     }
     return route.ThumbnailImage;

@@ -209,7 +209,8 @@ int playScenario(Player& player, Driver& driver, TripAgendas& agendas) {
     visitMainMenu(player);
     player.waitFor("ScenarioList");
     player.takePicture("career-map");
-    if (player.oneIn(4)) {
+    // A look at the driver's page now and then, and on the first visit.
+    if (MainController::gameplayed == 0 || player.oneIn(4)) {
         player.press("DriverTab");
         player.takePicture("career-driver");
         player.press("MapTab");
@@ -235,18 +236,19 @@ int playScenario(Player& player, Driver& driver, TripAgendas& agendas) {
     return static_cast<int>(MainController::endResult);
 }
 
-std::string describeCareer(int trip, int result, const TripAgendas& agendas) {
+std::string describeCareer(int seed, int trip, int result, const TripAgendas& agendas) {
     const PlayerData& profile = MainController::playerdata;
     const PermitController& permits = *MainController::permitController;
     const auto owned = std::ranges::count_if(
         permits.permits, [](const Ref<Permit>& permit) { return permit->owned(); });
     return fmt::format(
-        R"({{"trip":{},"result":{},"agendas":"{}/{}","engine":{},"downloaded_engine":{},)"
+        R"({{"seed":{},"trip":{},"result":{},"agendas":"{}/{}","engine":{},"downloaded_engine":{},)"
         R"("downloaded_route":{},"advert":{},"level":{},"gems":{},"permits_owned":{},)"
         R"("permits_total":{},"logged_errors":{},"rss_mb":{}}})",
-        trip, result, agendas.completed, agendas.all, agendas.engine, agendas.downloaded_engine,
-        agendas.downloaded_route, agendas.advert, profile.driverLevel, profile.availableGems, owned,
-        permits.permits.size(), log::errorCount(), residentMegabytes());
+        seed, trip, result, agendas.completed, agendas.all, agendas.engine,
+        agendas.downloaded_engine, agendas.downloaded_route, agendas.advert, profile.driverLevel,
+        profile.availableGems, owned, permits.permits.size(), log::errorCount(),
+        residentMegabytes());
 }
 
 bool playCareer(const Options& options, const CareerOptions& career) {
@@ -262,7 +264,7 @@ bool playCareer(const Options& options, const CareerOptions& career) {
     for (int trip = 1; trip <= career.trips; ++trip) {
         TripAgendas agendas;
         const int result = playScenario(player, driver, agendas);
-        printLine(describeCareer(trip, result, agendas));
+        printLine(describeCareer(options.seed, trip, result, agendas));
         all_well &= result == static_cast<int>(TripResult::Completed) && log::errorCount() == 0;
         if (result == kStuck) break;
     }

@@ -94,6 +94,11 @@ void Driver::look() {
 }
 
 bool Driver::dismissHint() {
+    if (Player::sees("AlertButton")) {
+        letGo();
+        player.press("AlertButton");
+        return true;
+    }
     if (!Player::sees("ZRL_HintPress")) return false;
     letGo();
     player.hand.clickAt(Vec2(screen::size()) / 2.0f);

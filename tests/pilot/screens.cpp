@@ -142,8 +142,14 @@ bool reachMainMenu(Player& player, float limit) {
 }
 
 void dismissHints(Player& player) {
-    for (int hint = 0; hint < 20 && Player::sees("ZRL_HintPress"); ++hint) {
-        player.hand.clickAt(ui::screenRect(*test::findShown("ZRL_HintPress")).centre());
+    for (int hint = 0; hint < 20; ++hint) {
+        if (Player::sees("AlertButton")) {
+            player.press("AlertButton");
+        } else if (Player::sees("ZRL_HintPress")) {
+            player.hand.clickAt(ui::screenRect(*test::findShown("ZRL_HintPress")).centre());
+        } else {
+            return;
+        }
         player.wait(kStepPause);
     }
 }

@@ -22,7 +22,7 @@ bool atMainMenu();
 /// False when it is not reached within `limit` seconds of game time.
 bool reachMainMenu(Player& player, float limit = 120);
 
-/// Closes the drive's hints that wait for a press.
+/// Closes the drive's hints and notices that wait for a press.
 void dismissHints(Player& player);
 
 /// The controls that a press at their middle would reach, as shown now.

@@ -20,6 +20,8 @@
 #include "pilot/free_drive.h"
 #include "pilot/screens.h"
 #include "platform/base/log.h"
+#include "platform/graphics/screen.h"
+#include "platform/input/input_feed.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/queries.h"
@@ -97,6 +99,7 @@ struct CameraWalk {
     bool done = false;
 
     void step(Player& player, bool standing) {
+        revealBar(player);
         if (standing) {
             if (!station_done && pressAngle(player)) return;
             station_done = true;
@@ -130,6 +133,18 @@ struct CameraWalk {
 
 private:
     static constexpr float kWiring = 0.4f;
+    static constexpr int kSlidingFrames = 30;
+
+    /// The bar slides aside when the left edge is left alone; a touch there brings it back.
+    static void revealBar(Player& player) {
+        const Ref<Object> bar = test::findShown("CameraCategory");
+        if (bar && ui::screenRect(*bar).min.x >= 0) return;
+        input::feed::mouseMove({1, static_cast<float>(screen::size().y) / 2});
+        input::feed::mouseDown();
+        for (int frame = 0; frame < kSlidingFrames; ++frame) player.runFrame();
+        input::feed::mouseUp();
+        player.runFrame();
+    }
 
     static std::size_t cars() { return Game::playerTrainManager->cars().size(); }
 

@@ -1,5 +1,7 @@
 #include "menus/profile/career_profile_layout.h"
 
+#include <optional>
+
 #include "menus/frame/frame_layout.h"
 #include "menus/profile/career_profile_screen_controller.h"
 #include "theme/theme.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr Vec2 kFlagSize{96, 64};
 constexpr float kRingSize = 260;
 constexpr float kDriverCardWidth = 560;
+constexpr float kServiceHeight = 100;
+/// Six rows of statistics fit below the credit bar, each with room for a caption on two lines.
+constexpr float kRowHeight = 104;
 
 struct Stripe {
     Color color;
@@ -22,11 +27,13 @@ struct Stripe {
 struct FlagLook {
     Flow flow;
     std::vector<Stripe> stripes;
+    /// A cross of this colour lies over the stripes.
+    std::optional<Color> cross;
 };
 
 /// By language, in the order of `LocalizationManager::languageName`.
 const std::array<FlagLook, 6> kFlags{{
-    {Flow::Column, {{kWhite, 2}, {kRed, 1}, {kWhite, 2}}},
+    {Flow::Column, {{kWhite, 1}}, Color::hex(0xCE1124)},
     {Flow::Column,
      {{Color::hex(0x000000), 1}, {Color::hex(0xDD0000), 1}, {Color::hex(0xFFCE00), 1}}},
     {Flow::Row, {{Color::hex(0x0055A4), 1}, {kWhite, 1}, {Color::hex(0xEF4135), 1}}},
@@ -64,8 +71,6 @@ struct ServiceLook {
     const char* icon;
 };
 
-constexpr float kServicesHeight = 104;
-
 /// By `googlePlayEnum`.
 constexpr std::array<ServiceLook, 4> kServices{{{"SignIn", "SIGN IN", "login"},
                                                 {"Leaderboards", "ZRL_Leaderboards", "leaderboard"},
@@ -79,6 +84,10 @@ Node flag(Node parent, const FlagLook& look) {
         look.flow == Flow::Row ? row(frame, "Stripes", 0) : column(frame, "Stripes", 0);
     for (const Stripe& stripe : look.stripes)
         box(stripes, "Stripe", stripe.color).flex(stripe.share);
+    if (look.cross) {
+        box(frame, "Upright", *look.cross).region({0.42f, 0}, {0.58f, 1});
+        box(frame, "Bar", *look.cross).region({0, 0.38f}, {1, 0.62f});
+    }
     return frame;
 }
 
@@ -95,6 +104,11 @@ void addDriverCard(Node page, CareerProfileScreenController& profile) {
     profile.driverLevel = text(middle, "DriverLevel", Role::Display).centreText();
     profile.driverXp = text(sheet, "DriverXp", Role::Heading).centreText();
     spacer(sheet);
+    const Node services = grid(sheet, "Services", 2, kServiceHeight).gap(kGap);
+    for (std::size_t option = 0; option < kServices.size(); ++option) {
+        const auto [name, key, symbol] = kServices[option];
+        profile.googlePlayOption[option] = tileButton(services, name, key, symbol, 40);
+    }
     const Node speech = row(sheet, "Language", kGap).height(kTouchSize).justify(Align::Centre);
     const Node flags = group(speech, "Flags").size(kFlagSize.x, kFlagSize.y);
     for (const FlagLook& look : kFlags) profile.language.push_back(flag(flags, look).hidden());
@@ -109,7 +123,7 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
                            .asColumn(0)
                            .padding(kMargin, kGap);
     label(sheet, "STATISTICS", Role::Caption).height(60);
-    const Node rows = grid(sheet, "Rows", 2, 118).flex().gap(kGap);
+    const Node rows = grid(sheet, "Rows", 2, kRowHeight).flex().gap(kGap);
     for (std::size_t index = 0; index < kRows.size(); ++index) {
         const RowLook& look = kRows[index];
         const Node entry = look.board ? cardButton(rows, look.key).color(kPaper).flat()
@@ -122,13 +136,6 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
         if (!look.board) continue;
         icon(entry, "leaderboard", 36).color(kQuietInk);
         profile.leaderBoards.push_back({static_cast<LeaderBoardEnum>(index), entry.get<Button>()});
-    }
-    // Icons above their words, so that the longest caption of any language fits four abreast.
-    const Node services =
-        row(sheet, "Services", kGap).height(kServicesHeight).margin(0, kGap, 0, 0);
-    for (std::size_t option = 0; option < kServices.size(); ++option) {
-        const auto [name, key, symbol] = kServices[option];
-        profile.googlePlayOption[option] = tileButton(services, name, key, symbol, 36).flex();
     }
 }
 

@@ -16,8 +16,8 @@ constexpr Vec2 kFlagSize{96, 64};
 constexpr float kRingSize = 260;
 constexpr float kDriverCardWidth = 560;
 constexpr float kServiceHeight = 100;
-/// Six rows of statistics fit below the credit bar.
-constexpr float kRowHeight = 96;
+/// Six rows of statistics fit below the credit bar, each with room for a caption on two lines.
+constexpr float kRowHeight = 104;
 
 struct Stripe {
     Color color;

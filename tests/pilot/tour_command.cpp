@@ -43,6 +43,7 @@ constexpr std::array kHours{Hour{"noon", 12}, Hour{"dawn", 5.75f}, Hour{"dusk", 
 constexpr float kSettle = 1;
 /// For a camera that glides to its place.
 constexpr float kCameraSettle = 2;
+constexpr float kStationSettle = 0.3f;
 /// Camera kinds of which there are more than the pictures need.
 constexpr std::size_t kCameraKinds = 26;
 
@@ -299,8 +300,9 @@ void Tour::tripToTheEnd() {
                 [shown](const AngleClass& angle) { *shown = angle.angle; });
         }
         if (const std::optional<CameraPermitType> kind = std::exchange(*shown, std::nullopt)) {
-            if (kinds.insert(*kind).second) {
-                player.wait(kCameraSettle);
+            // At the last stop the trip soon ends; the station's views stand still at once.
+            player.wait(kStationSettle);
+            if (scenes::current() == kDriveScene && kinds.insert(*kind).second) {
                 shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
             }
         }

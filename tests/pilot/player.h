@@ -24,7 +24,11 @@ public:
     /// Starts the game and goes on to the main menu.
     void boot();
 
-    void runFrame() { engine.runFrame(); }
+    void runFrame();
+    /// Off screen, when pictures were asked for: draws every frame from now on, or none.
+    void drawEveryFrame(bool on);
+    /// Called after each frame that the player runs, with its length in milliseconds.
+    std::function<void(double)> on_frame;
     /// In real time.
     void wait(float seconds);
     void waitUntil(const std::function<bool()>& done, float limit, std::string_view what);

@@ -14,7 +14,7 @@
 #include "presentation/hints/help_controller.h"
 #include "presentation/passengers/people_manager.h"
 #include "presentation/pause/pause_menu_manager.h"
-#include "presentation/sound/ambient_station_sound.h"
+#include "presentation/sound/weather_sound.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "presentation/weather/weather_initialiser.h"
 #include "progression/agendas/task_controller.h"
@@ -48,7 +48,7 @@ void InputController::initialize() {
     Game::gameTimeData->Initalize();
     permitAccesssControl->Initialize();
     if (Game::gamemode == GameMode::career_mode) taskController->initialize();
-    AmbientSound::forWeather(Game::trip().weather);
+    WeatherSound::forWeather(Game::trip().weather);
 }
 
 void InputController::MyUpdate() {

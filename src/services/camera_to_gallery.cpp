@@ -30,6 +30,10 @@ void CameraToGallery::Init() {
     save->onClick.add(this, &CameraToGallery::ScreenShoptAutoSave);
     CancelButton->onClick.add(this, &CameraToGallery::CancelButtons);
     socailShare->onClick.add(this, &CameraToGallery::Share);
+    // However the drive goes on, and also when the trip ends, the panel goes with the pause.
+    Game::hub().pauseMenuManager->pauseEvent.add(this, [this](bool paused) {
+        if (!paused) bgScreenShot->setEnabled(false);
+    });
 }
 
 bool CameraToGallery::shown() const {
@@ -107,7 +111,6 @@ void CameraToGallery::Share() {
 }
 
 void CameraToGallery::CancelButtons() {
-    bgScreenShot->setEnabled(false);
     Game::hub().pauseMenuManager->PauseBtn(false);
 }
 

@@ -58,10 +58,11 @@ float leverTravel() {
 
 }  // namespace
 
-bool Driver::driveTrip() {
+bool Driver::driveUntil(const std::function<bool()>& done) {
     player.waitUntil([] { return scenes::current() == kDriveScene; }, 10, "the drive");
     last_progress = timing::realNow();
     for (Ref<Object> scene_root; scenes::current() == kDriveScene; player.wait(kLookPause)) {
+        if (!MainController::dynamicLoad->isShowing() && done()) break;
         if (timing::realNow() - last_progress > kPatience) return false;
         if (Game::GameScene && std::exchange(scene_root, Game::GameScene) != Game::GameScene) {
             route_changes += Game::continuesTrip();
@@ -93,6 +94,11 @@ void Driver::look() {
 }
 
 bool Driver::dismissHint() {
+    if (Player::sees("AlertButton")) {
+        letGo();
+        player.press("AlertButton");
+        return true;
+    }
     if (!Player::sees("ZRL_HintPress")) return false;
     letGo();
     player.hand.clickAt(Vec2(screen::size()) / 2.0f);

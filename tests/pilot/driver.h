@@ -20,7 +20,11 @@ public:
     std::function<void()> on_look;
 
     /// From the loading panel until the drive scene is left. False when the trip got stuck.
-    bool driveTrip();
+    bool driveTrip() {
+        return driveUntil([] { return false; });
+    }
+    /// The same, but it hands over as soon as `done` says so, with the levers as they stand.
+    bool driveUntil(const std::function<bool()>& done);
     void letGo();
 
     /// How many times the drive scene was opened again for another route.

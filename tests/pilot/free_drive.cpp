@@ -6,6 +6,8 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/packages/asset_installer.h"
+#include "core/route_map/city_class.h"
+#include "core/route_map/route_info.h"
 #include "core/saves/save_text_file.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/queries.h"
@@ -16,6 +18,7 @@ namespace velmora::pilot {
 namespace {
 
 constexpr int kHighestPermitId = 999;
+constexpr float kMorning = 8;
 
 const AllAssetManager& catalogue() {
     return *MainController::allAssetManager;
@@ -107,6 +110,10 @@ void varyTrip(Player& player) {
     if (player.oneIn(6)) player.press("LocoOnly/Switch");
 }
 
+bool isTerminus(const CityClass& station) {
+    return station.next_cities.empty() || station.previous_cities.empty();
+}
+
 }  // namespace
 
 void ownEverything() {
@@ -123,6 +130,39 @@ void pickSettings(Player& player) {
     rows = {{.gamePlayButton = player.pick(3)}};
     for (int row = 0; row < 3; ++row) rows.push_back({.gamePlayToggle = player.oneIn(2)});
     OptionsData::SerializedOptionsData();
+}
+
+void wishForLeg(Player& player, bool to_terminus, TripWish& wish) {
+    std::vector<std::pair<int, int>> legs;
+    for (const Ref<CityClass>& from : MainController::routeInfo->cities) {
+        if (from->isJunction()) continue;
+        for (const Direction leaving : {Direction::forward, Direction::backward}) {
+            for (const Neighbour& to : from->neighbours(leaving)) {
+                const bool ends = MainController::routeInfo->checkIfEndStation(to.city->stationid);
+                if (to_terminus ? isTerminus(*to.city) : !ends && to.city->route_id.size() == 1) {
+                    legs.emplace_back(from->stationid, to.city->stationid);
+                }
+            }
+        }
+    }
+    std::tie(wish.from, wish.to) = legs.at(player.pick(static_cast<int>(legs.size())));
+    wish.type = TripType::singleTrip;
+}
+
+TripWish firstChoices() {
+    const auto first = [](AssetBundleType type) {
+        return catalogue().info(type).componentsInTree<AssetBundleClass>().at(0)->id;
+    };
+    const auto& stations = MainController::routeInfo->cities;
+    const auto origin =
+        std::ranges::find_if(stations, [](auto& city) { return !city->isJunction(); });
+    return {.engine = first(AssetBundleType::engine),
+            .coaches = first(AssetBundleType::coach),
+            .from = (*origin)->stationid,
+            .type = TripType::singleTrip,
+            .weather = 0,
+            .hour = kMorning,
+            .plain = true};
 }
 
 void setUpFreeDrive(Player& player, const TripWish& wish) {

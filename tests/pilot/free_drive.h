@@ -27,6 +27,14 @@ void ownEverything();
 /// Writes gameplay settings of the player's picking. Call it before the boot.
 void pickSettings(Player& player);
 
+/// Fixes a single trip of one leg: one that ends at a buffer stop, or one with points beyond its
+/// end.
+void wishForLeg(Player& player, bool to_terminus, TripWish& wish);
+
+/// The first card of each step, which a new player owns: a plain single trip in the clear
+/// morning.
+TripWish firstChoices();
+
 /// Goes from the main menu through the set-up steps, downloading what the trip needs, and begins.
 void setUpFreeDrive(Player& player, const TripWish& wish);
 /// From the end of a drive, through the debriefing if there is one, to the menu scene.

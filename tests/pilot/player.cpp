@@ -35,15 +35,24 @@ std::unique_ptr<HeadlessBackend> makeBackend(const Options& options) {
 }  // namespace
 
 Player::Player(const Options& options)
-    : shots(options.shots), backend(makeBackend(options)), engine(*backend), will(options.seed) {
+    : shots(options.shots),
+      backend(makeBackend(options)),
+      engine(*backend),
+      will(options.seed),
+      seed_value(options.seed) {
     // The first draws of neighbouring seeds are too much alike.
     will.discard(16);
 }
 
 void Player::boot() {
     preferences::setInt("firstTime", 1);
-    scenes::load(kBootScene);
+    start();
     waitFor("Drive");
+}
+
+void Player::start() {
+    scenes::load(kBootScene);
+    runFrame();
 }
 
 void Player::runFrame() {
@@ -106,6 +115,7 @@ void Player::press(std::string_view path) {
 }
 
 void Player::takePicture(const std::string& name) {
+    if (on_picture && !on_picture(name)) return;
     auto* const camera = dynamic_cast<OffscreenBackend*>(backend.get());
     if (camera == nullptr) return;
     const bool was_drawing = std::exchange(camera->drawing, true);

@@ -23,6 +23,8 @@ public:
 
     /// Starts the game and goes on to the main menu.
     void boot();
+    /// Starts the game and leaves it at its first screen: the language picker on a new machine.
+    void start();
 
     void runFrame();
     /// Off screen, when pictures were asked for: draws every frame from now on, or none.
@@ -46,6 +48,10 @@ public:
 
     /// Saves the next frame as `name`.png, when pictures were asked for.
     void takePicture(const std::string& name);
+    /// Asked before each picture, wanted or not; one that it refuses is not taken.
+    std::function<bool(const std::string& name)> on_picture;
+
+    int seed() const { return seed_value; }
 
 private:
     void scrollTo(Object& widget);
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<HeadlessBackend> backend;
     Engine engine;
     std::mt19937 will;
+    int seed_value;
 
 public:
     test::Hand hand{engine};

@@ -41,28 +41,6 @@ struct TripOptions {
     Temper temper = Temper::careful;
 };
 
-bool isTerminus(const CityClass& station) {
-    return station.next_cities.empty() || station.previous_cities.empty();
-}
-
-/// One leg that ends at a buffer stop, or one with points beyond its end.
-void wishForLeg(Player& player, bool to_terminus, TripWish& wish) {
-    std::vector<std::pair<int, int>> legs;
-    for (const Ref<CityClass>& from : MainController::routeInfo->cities) {
-        if (from->isJunction()) continue;
-        for (const Direction leaving : {Direction::forward, Direction::backward}) {
-            for (const Neighbour& to : from->neighbours(leaving)) {
-                const bool ends = MainController::routeInfo->checkIfEndStation(to.city->stationid);
-                if (to_terminus ? isTerminus(*to.city) : !ends && to.city->route_id.size() == 1) {
-                    legs.emplace_back(from->stationid, to.city->stationid);
-                }
-            }
-        }
-    }
-    std::tie(wish.from, wish.to) = legs.at(player.pick(static_cast<int>(legs.size())));
-    wish.type = TripType::singleTrip;
-}
-
 std::string describeTrip(int result, int route_changes) {
     const GameData& trip = Game::trip();
     const auto score = [](ScoreType type) { return ScoreController::score(type).collectiveScore; };

@@ -24,6 +24,23 @@ TEST_F(Hints, ANewcomerMayReadTheFirstHintAtLeisure) {
     EXPECT_EQ(ScoreController::score(ScoreType::penalty).collectiveScore, 0);
 }
 
+TEST_F(Hints, APauseHidesTheHintWhichThenWaitsForItsPressAtNormalSpeed) {
+    planTrip();
+    profile().simulationCompleted = 0;
+    openDrive();
+    runSeconds(20);
+    ASSERT_TRUE(shows("Let them in"));
+    hand.click("PauseButton");
+    EXPECT_FALSE(shows("Let them in"));
+    hand.click("ResumeButton");
+    runSeconds(2);
+    EXPECT_TRUE(shows("Let them in")) << "the press on Resume does not end it";
+    EXPECT_EQ(timing::scale(), 1);
+    hand.click("DoorButton");
+    runSeconds(1);
+    EXPECT_FALSE(shows("Let them in"));
+}
+
 TEST_F(Hints, NoneIsUsedUpBehindTheLoadingPanel) {
     planTrip();
     profile().simulationCompleted = HelpController::help[static_cast<int>(HelpType::Time)].level;

@@ -21,6 +21,7 @@
 #include "presentation/sound/compartment_sound_manager.h"
 #include "presentation/sound/sound_data.h"
 #include "presentation/sound/train_sound_manager.h"
+#include "presentation/weather/lightning.h"
 #include "support/evidence.h"
 #include "support/started_drive.h"
 
@@ -93,8 +94,8 @@ protected:
         for (const Ref<TrainSoundManager>& other :
              Game::GameScene->componentsInTree<TrainSoundManager>()) {
             if (other != Game::playerTrainManager->soundManager && other->engine &&
-                heard(other->engine->clip.get())) {
-                mark("another train");
+                heard(other->engine->clip.get()) && other->speed > 0.1f) {
+                mark("train " + other->trainController->object().name + " passes");
             }
         }
     }
@@ -133,11 +134,12 @@ protected:
                                                        Game::target_station->object().position())
                                        : 1e6f;
             const float speed = PlayerTrainManager::speed;
-            const bool slow_down = red || (platform < 420 && speed > platform / 6 + 8);
+            const bool slow_down =
+                red || platform < 60 || (platform < 420 && speed > platform / 6 + 8);
             setLever("ThrottleLever", throttle, slow_down || speed > 95 ? 0.0f : 1.0f);
             setLever("BrakeLever", brake, slow_down ? (speed > 50 ? 0.7f : 0.4f) : 0.0f);
             listen(0.5f);
-            if (platform < 40 && speed < 1) return;
+            if (platform < 150 && speed == 0) return;
         }
     }
 
@@ -233,6 +235,83 @@ TEST_F(TripSound, ATripIsHeardAsItIsDrivenAndNotAtAllInThePause) {
     EXPECT_LT(std::abs(peak) / kFullScale, 0.98f) << "nothing clips";
 }
 
+TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
+    planTrip({3, 4});
+    trip().weather = 2;
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    const Asset<AudioClip> rain = shared("rain");
+    listen(1);
+    EXPECT_TRUE(heard(rain.get()));
+    boardPassengers();
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.5f);
+            return heard(watched[1].second.get());
+        },
+        120))
+        << "the tunnel";
+    listen(5);
+    EXPECT_FALSE(heard(rain.get()));
+}
+
+TEST_F(TripSound, ACarSwitchedOffInATunnelRollsAgainOutsideIt) {
+    planTrip({3, 4});
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    boardPassengers();
+    const auto inTunnel = [](const Object& car) {
+        return std::ranges::any_of(SoundObjectData::registered(), [&](const auto& zone) {
+            return zone->soundType == Sound_Type::Tunnel && zone->contains(car.position());
+        });
+    };
+    CompartmentSoundManager* car = nullptr;
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            for (const Ref<Object>& each : train().compartments) {
+                const auto sound = each->component<SoundData>()->CompartmentSound;
+                if (sound->object().activeSelf() && inTunnel(sound->object())) car = sound.get();
+            }
+            return car != nullptr && car->Tunnel->isPlaying();
+        },
+        120));
+    // As when the camera moves away from it: no new choice of cars comes while it is off.
+    train().stopRoutines();
+    car->object().setActive(false);
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            return !inTunnel(car->object());
+        },
+        60));
+    car->object().setActive(true);
+    listen(1);
+    EXPECT_TRUE(std::ranges::any_of(car->TrackSounds, [](const auto& band) {
+        return band->volume > 0.3f;
+    })) << "the rolling takes over again";
+}
+
+TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
+    planTrip({3, 4});
+    trip().weather = 3;
+    openDrive();
+    std::vector<Asset<AudioClip>> claps;
+    for (const char* name : {"thunder_0", "thunder_1", "thunder_2"}) claps.push_back(shared(name));
+    int flashes = 0;
+    Lightning::flashStarted.add(&Game::hub(), [&] { ++flashes; });
+    EXPECT_TRUE(listenUntil(
+        [&] {
+            return std::ranges::any_of(claps, [](const auto& clap) { return heard(clap.get()); });
+        },
+        60));
+    Lightning::flashStarted.remove(&Game::hub());
+    EXPECT_GT(flashes, 0);
+    EXPECT_TRUE(heard(shared("rain").get()));
+    listen(8);
+    test::keepEvidence("thunderstorm", recorder.recording());
+}
+
 TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {
     planTrip({3, 4});
     trip().number_of_cars = 1;
@@ -248,7 +327,7 @@ TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {
     EXPECT_GT(car->TrackSounds[0]->volume, 0.5f);
 }
 
-TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
+TEST_F(TripSound, ALocomotiveAloneHasItsEngineHornAndWipersButNoCars) {
     planTrip({3, 4});
     trip().is_OnlyEngine = true;
     openDrive();
@@ -257,6 +336,16 @@ TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
     EXPECT_TRUE(heard(train().engine->clip.get()));
     ASSERT_TRUE(listenUntil([] { return findShown("ThrottleLever"); }, 30));
     holdHorn(0.5f);
+
+    const Asset<AudioClip> wipers = shared("wipers");
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(1);
+    EXPECT_TRUE(heard(wipers.get()));
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(3);
+    EXPECT_FALSE(heard(wipers.get())) << "the wipers finish their sweep and fall silent";
 }
 
 }  // namespace

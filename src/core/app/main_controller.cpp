@@ -1,18 +1,24 @@
 #include "core/app/main_controller.h"
 
 #include "core/app/menu_instantiator.h"
+#include "core/app/scene_index.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/catalogue_paths.h"
 #include "core/catalogue/content_records.h"
 #include "core/packages/asset_installer.h"
+#include "core/packages/legacy/download_list.h"
+#include "core/packages/legacy/wrapper_class.h"
 #include "core/profile/player_details.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/quality.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
+#include "presentation/showcase/showcase_stage.h"
+#include "presentation/sound/ui_sound_manager.h"
 #include "progression/permits/permit_controller.h"
 #include "services/ad_script.h"
 #include "services/game_service.h"
@@ -58,6 +64,7 @@ void MainController::SecondStart() {
     permitController =
         resources::instantiate(catalogue_paths::kPermits, object()).component<PermitController>();
     permitController->InitializeData(MenuInstantiator::isVersionChanged);
+    object().addChild("UISoundManager").add<UISoundManager>();
 }
 
 void MainController::AdScriptInit() {
@@ -69,7 +76,12 @@ void MainController::AdScriptInit() {
 }
 
 void MainController::Update() {
-    if (!settings().debugKeys || !input::keyPressed(input::Key::B)) return;
+    if (!settings().debugKeys) return;
+    using input::Key;
+    if (input::keyPressed(Key::F6)) DownloadList::toggle();
+    if (input::keyPressed(Key::F7)) WrapperClass::toggle();
+    if (input::keyPressed(Key::F8) && scenes::current() == kMenuScene) ShowcaseStage::open();
+    if (!input::keyPressed(Key::B)) return;
     playerdata.driverLevel = kDebugLevel;
     playerdata.availableCredits = kDebugBalance;
     playerdata.availableGems = kDebugBalance;

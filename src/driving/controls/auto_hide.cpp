@@ -10,19 +10,35 @@ namespace velmora {
 namespace {
 
 constexpr int kIdleFrames = 400;
-constexpr float kDrop = 107;
-constexpr float kStep = 200 * timing::kFixedStep;
+
+/// How fast each bar slides out and back, per frame.
+struct Slide {
+    float out;
+    float in;
+};
+
+constexpr Slide kPanelSlide{200 * timing::kFixedStep, 200 * timing::kFixedStep};
+constexpr Slide kBarSlide{700 * timing::kFixedStep, 1200 * timing::kFixedStep};
 
 }  // namespace
 
 void AutoHide::Update() {
-    const bool touched = input::pointerHeld() &&
-                         input::pointerPosition().y < static_cast<float>(screen::size().y / 8);
-    // Time in which the panel is not on the screen does not count against it.
+    const bool left = edge == Edge::Left;
+    const Vec2 pointer = input::pointerPosition();
+    const glm::ivec2 size = screen::size();
+    const bool at_edge = left ? pointer.x < static_cast<float>(size.x / 8)
+                              : pointer.y < static_cast<float>(size.y / 8);
+    const bool touched = input::pointerHeld() && at_edge;
+    // Time in which the bar is not on the screen does not count against it.
     const bool on_screen = object().componentInParents<Canvas>()->enabled();
     sidebarcount = touched || !on_screen ? 0 : std::min(sidebarcount + 1, kIdleFrames);
-    const float goal = sidebarcount == kIdleFrames ? -kDrop : 0;
-    object().setLocalPosition({0, moveTowards(object().localPosition().y, goal, kStep), 0});
+
+    const Slide& slide = left ? kBarSlide : kPanelSlide;
+    const bool hiding = sidebarcount == kIdleFrames;
+    const Vec3 now = object().localPosition();
+    const float offset = left ? now.x : now.y;
+    const float moved = moveTowards(offset, hiding ? -distance : 0, hiding ? slide.out : slide.in);
+    object().setLocalPosition(left ? Vec3(moved, now.y, 0) : Vec3(now.x, moved, 0));
 }
 
 }  // namespace velmora

@@ -4,9 +4,18 @@
 
 namespace velmora {
 
-/// Slides the cab panel out of the way when the bottom of the screen has not been touched for a
-/// while, and back at a touch there.
+/// Slides a bar of the driving screen out of the way when its edge of the screen has not been
+/// touched for a while, and back at a touch there: the cab panel at the bottom, the camera bar on
+/// the left.
 class AutoHide : public Component {
+public:
+    enum class Edge { Bottom, Left };
+
+    Edge edge = Edge::Bottom;
+    /// How far it slides out, in canvas units.
+    float distance = 107;
+
+private:
     void Update() override;
 
     /// Frames since the last such touch.

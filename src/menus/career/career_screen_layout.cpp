@@ -75,14 +75,14 @@ void addStation(Node area, NetworkDiagram& diagram, const CityClass& city, Vec2 
     CareerMapDot dot{.stationId = city.stationid};
     dot.ring = box(pin, "Ring", kYellow, Image::kRound).size(kRingSize).centred().hidden();
     dot.dot = box(pin, "Dot", kGrey, Image::kRound).size(kDotSize).centred();
-    const Node tag = text(pin, "Name", Role::Strong, city.name())
-                         .fontSize(24)
-                         .centreText()
+    // On a white ground, so that a leg that passes behind it does not cross out the name.
+    const Node tag = box(pin, "Tag", kWhite.withAlpha(0.9f), 8)
                          .height(34)
-                         .pin(Align::Fill, name_above ? Align::Start : Align::End)
+                         .padding(6, 0)
+                         .pin(Align::Centre, name_above ? Align::Start : Align::End)
                          .hidden();
     dot.NameTag = tag;
-    dot.name = tag;
+    dot.name = text(tag, "Name", Role::Strong, city.name()).fontSize(24).centreText();
     diagram.mapPositions.push_back(dot);
 }
 

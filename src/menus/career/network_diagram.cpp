@@ -6,6 +6,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/line.h"
+#include "platform/ui/text.h"
 #include "theme/palette.h"
 
 namespace velmora {
@@ -108,6 +109,10 @@ void NetworkDiagram::arrangeMapDots(const std::vector<int>& stations) {
         dot.NameTag->setActive(on_trip);
         dot.ring->object().setActive(on_trip);
         dot.dot->color = on_trip ? theme::kNavy : theme::kGrey;
+        // The ends of the trip read darker than the stations on the way.
+        const bool is_end =
+            on_trip && (dot.stationId == stations.front() || dot.stationId == stations.back());
+        dot.name->setColor(is_end ? theme::kInk : theme::kQuietInk);
     }
     for (const Leg& leg : lines) {
         const bool on_trip = std::ranges::adjacent_find(stations, [&](int from, int to) {

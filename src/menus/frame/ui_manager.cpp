@@ -6,6 +6,7 @@
 #include "core/profile/player_details.h"
 #include "driving/game.h"
 #include "menus/settings/options_screen_controller.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -78,6 +79,10 @@ void UIManager::setScreen(ScreenNames name, Ref<ScreenType> screen) {
 }
 
 void UIManager::ShowScreen(ScreenNames name) {
+    if (!MenuScreens.at(static_cast<std::size_t>(name))) {
+        log::warning("this build has no {} screen", nameOf(name));
+        return;
+    }
     FeatureManager::reportingErrors([&] {
         ScreenType& next = screen<ScreenType>(name);
         creditBarVertical->setActive(false);

@@ -58,6 +58,11 @@ void MainMenuScreenController::Awake() {
 }
 
 void MainMenuScreenController::onOpen() {
+    // A screen that this build lacks is offered as unavailable rather than failing when pressed.
+    for (const auto& [name, button] : menuButtons) {
+        button->interactable =
+            static_cast<bool>(menuFrame().MenuScreens.at(static_cast<std::size_t>(name)));
+    }
     LocalizationManager::instance->loadChosenLanguage();
     MainController::dynamicLoad->CloseLoadingScreen();
     MainController::playerDetails->menuTimer();

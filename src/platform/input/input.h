@@ -8,7 +8,28 @@
 /// What the player does in the current frame. Positions are window pixels from the bottom left.
 namespace velmora::input {
 
-enum class Key { Escape, A, D, L, S, Z, Digit0, Digit1, Digit2, Digit3, B, G, H, Q, Up, Down, M };
+enum class Key {
+    Escape,
+    A,
+    D,
+    L,
+    S,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    B,
+    G,
+    H,
+    Q,
+    Up,
+    Down,
+    M,
+    F6,
+    F7,
+    F8
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -1,3 +1,4 @@
+#include "driving/controls/auto_hide.h"
 #include "driving/input_controller.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
@@ -53,7 +54,8 @@ AngleButton tile(Node parent, std::string name) {
     made.icon = icon(face, "videocam", 40);
     made.name = text(face, "Name", Role::Strong).fontSize(22).centreText().height(30);
     made.band = box(face, "Band", kYellow, 3).size(6, 52).pin(Align::Start, Align::Centre, 6);
-    made.lock = icon(face, "lock", 22).color(kRed).pin(Align::End, Align::Start, 6).hidden();
+    made.lock =
+        icon(face, "lock", 22).named("Lock").color(kRed).pin(Align::End, Align::Start, 6).hidden();
     return made;
 }
 
@@ -66,6 +68,10 @@ void CameraController::layOut() {
 
     Node bar = column(screen, "CameraBar", 12).width(kBarWidth).align(Align::Start, Align::Fill);
     bar.margin(kMargin, 152, 0, kMargin);
+    auto& hiding = Ref<Object>(bar)->add<AutoHide>();
+    hiding.edge = AutoHide::Edge::Left;
+    // Wholly out of sight, shadow and all: a sliver would show clipped names.
+    hiding.distance = kBarWidth + kMargin + kGap;
     const AngleButton category = tile(bar, "CameraCategory");
     Node(category.button->object()).color(kNavy);
     category_btn = category.button;

@@ -39,10 +39,18 @@ void HelpController::Initialize() {
         if (first_drive) preferences::setInt(keyOf(i), kNotShown);
         HelpCalled[i] = preferences::getInt(keyOf(i)) == 0;
     }
-    // The pause menu and the trip's end take the time scale over.
-    Game::hub().pauseMenuManager->pauseEvent.add(this, [this](bool) {
-        focus.stop();
-        container->setEnabled(false);
+    // A pause hides the hint, which then runs to its end at normal speed; the trip's end takes
+    // it away.
+    Game::hub().pauseMenuManager->pauseEvent.add(this, [this](bool paused) {
+        if (!showing()) return;
+        if (Game::hub().endController->stopping()) {
+            focus.stop();
+            container->setEnabled(false);
+            return;
+        }
+        interrupted = true;
+        resumed_frame = timing::frame();
+        container->setEnabled(!paused);
     });
 }
 
@@ -76,6 +84,7 @@ bool HelpController::tryToShow(HelpType type) {
 
     HelpCalled[indexOf(type)] = true;
     preferences::setInt(keyOf(indexOf(type)), 0);
+    interrupted = false;
     focus = startRoutine(HelpFocus(hint, *target));
     return true;
 }
@@ -90,7 +99,7 @@ Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
         co_await nextFrame();
     }
 
-    timing::setScale(hint.timeScale);
+    if (!interrupted) timing::setScale(hint.timeScale);
     logo->sprite = hint.icon;
     header->text = LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}", hint.name));
     description->text =
@@ -101,7 +110,12 @@ Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
     if (hint.duration == HelpDisplayDuration::Constant) {
         co_await seconds(1);
     } else {
-        while (!input::pointerPressed()) co_await nextFrame();
+        // It ends as the finger lifts, which is also when buttons act: so not at the press that
+        // pauses or resumes the drive.
+        while (!input::pointerReleased() || Game::hub().pauseMenuManager->is_pause ||
+               timing::frame() <= resumed_frame) {
+            co_await nextFrame();
+        }
     }
     close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -69,6 +70,9 @@ private:
     std::array<bool, kHintCount> HelpCalled{};
     std::vector<HelpType> postponed;
     RoutineHandle focus;
+    /// A pause came during the hint that shows, which then keeps normal speed.
+    bool interrupted = false;
+    std::uint64_t resumed_frame = 0;
 
     Ref<Canvas> container;
     Ref<Object> MaskImage;

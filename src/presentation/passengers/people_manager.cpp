@@ -13,8 +13,10 @@
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "presentation/passengers/human_movement.h"
 
 namespace velmora {
@@ -57,6 +59,12 @@ void PeopleManager::Start() {
     isIdlePosEmpty = false;
     people_set_in_place.clear();
     people_entrained.clear();
+}
+
+void PeopleManager::Update() {
+    if (!settings().debugKeys || !input::keyReleased(input::Key::L)) return;
+    for (std::size_t i = 0; i < people_entrained.size(); ++i)
+        log::info("people_entrained {}\t{}", i, people_entrained[i]);
 }
 
 void PeopleManager::Initialize() {

@@ -45,6 +45,8 @@ public:
 
 private:
     void Start() override;
+    /// With the debug keys, releasing L logs the sets on the train.
+    void Update() override;
     void drawSetSize();
     void findStandingPlaces(const Object& pplParent);
     std::vector<Ref<Object>>& setNamed(const std::string& name);

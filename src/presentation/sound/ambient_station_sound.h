@@ -24,19 +24,4 @@ private:
     RoutineHandle c;
 };
 
-/// The sounds of the weather, for the whole drive. The rain loop plays in rain and thunderstorms
-/// and falls silent in tunnels; thunder comes with each flash of lightning.
-class AmbientSound : public Component {
-public:
-    std::vector<Ref<AudioSource>> AmbientSounds;
-
-    /// Sets up the weather's sounds on a new object of the drive scene.
-    static void forWeather(int weather);
-    /// One clap of thunder, picked at random, at the camera.
-    static void playThunder();
-
-private:
-    void Update() override;
-};
-
 }  // namespace velmora

@@ -62,16 +62,6 @@ public:
     /// While facing points lie ahead: the head has passed an item.
     void ConnectingTrackSound(Ref<TrackItem> item);
 
-    static float Remap(float value, float from1, float to1, float from2, float to2) {
-        return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
-    }
-    static float getPercent(float value, float min, float max) {
-        return (value - min) / (max - min);
-    }
-    static float getValue(float percent, float min, float max) {
-        return (max - min) * percent + min;
-    }
-
 private:
     void Update() override;
     void OnEnable() override;

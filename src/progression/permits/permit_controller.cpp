@@ -92,6 +92,7 @@ void PermitController::ChangeState(int permit_id, PermitState state) {
     currentPermitID = permit_id;
     if (const Ref<Permit> permit = GetPermit(permit_id)) permit->state = state;
     PermitSerialize();
+    stateChanged();
 }
 
 Ref<Permit> PermitController::GetPermit(int permit_id) const {

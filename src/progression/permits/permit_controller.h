@@ -19,6 +19,8 @@ public:
     Permits permits;
     /// After a purchase with gems or coins.
     Event<> purchaseCompleted;
+    /// After any change of a permit's state, such as an advert's reward.
+    Event<> stateChanged;
 
     /// Registers the permits below this object, applies their saved states and hands a new player
     /// the starter set. Everything else may be used once this returns.

@@ -21,4 +21,8 @@ void JobOutput::addPackage(const std::string& server_link, const Bundle& bundle)
     made["mirror/" + pathOnMirror(server_link)] = bundle.zipped();
 }
 
+void JobOutput::addMirrorFile(const std::string& server_link, std::string bytes) {
+    made["mirror/" + pathOnMirror(server_link)] = std::move(bytes);
+}
+
 }  // namespace velmora

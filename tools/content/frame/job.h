@@ -35,6 +35,8 @@ public:
     void addBuiltIn(const Bundle& bundle);
     /// The bundle as one zip package on the mirror.
     void addPackage(const std::string& server_link, const Bundle& bundle);
+    /// A file beside the packages on the mirror.
+    void addMirrorFile(const std::string& server_link, std::string bytes);
 
     /// Bytes by path from the output folder.
     const std::map<std::string, std::string>& files() const { return made; }

@@ -11,6 +11,8 @@ namespace velmora {
 namespace {
 
 constexpr int kPoolSize = 14;
+/// Beyond this nobody could make a person out, so they are not drawn.
+constexpr float kSeenUntil = 90;
 constexpr int kRoundness = 8;
 
 constexpr float kHip = 0.42f;
@@ -55,15 +57,24 @@ MeshBuilder bodyOf(const Look& look) {
     const Color top = kTops.at(static_cast<std::size_t>(look.top));
     const Color skin = kSkins.at(static_cast<std::size_t>(look.skin));
     MeshBuilder mesh;
-    mesh.box({0, (kHip + kShoulder) / 2, 0}, {0.2f, kShoulder - kHip + 0.04f, 0.11f}, top);
-    mesh.box({0, kHip - 0.015f, 0}, {0.19f, 0.05f, 0.105f},
-             kTrousers.at(static_cast<std::size_t>(look.trousers)));
-    if (look.coat) mesh.box({0, kHip - 0.1f, 0}, {0.2f, 0.2f, 0.115f}, shaded(top, 0.85f));
+    {
+        // Rounded, and flatter from front to back than across.
+        const auto flattened = mesh.at(placed(Vec3(0), kNoRotation, {1, 1, 0.62f}));
+        mesh.cone({0, kHip - 0.03f, 0}, {0, kShoulder - 0.02f, 0}, 0.088f, 0.1f, kRoundness,
+                  {.color = top, .smooth_below = 60});
+        mesh.ellipsoid({0, kShoulder - 0.02f, 0}, {0.1f, 0.035f, 0.1f}, kRoundness,
+                       {.color = top, .smooth_below = 60});
+        if (look.coat) {
+            mesh.cone({0, kHip - 0.2f, 0}, {0, kHip, 0}, 0.1f, 0.09f, kRoundness,
+                      {.color = shaded(top, 0.85f), .smooth_below = 60});
+        }
+    }
     mesh.cylinder({0, kShoulder, 0}, {0, kHeadHeight - kHeadRadius + 0.01f, 0}, 0.028f, 6, skin);
     mesh.ellipsoid({0, kHeadHeight, 0}, {kHeadRadius * 0.9f, kHeadRadius, kHeadRadius}, kRoundness,
-                   {.color = skin});
-    mesh.ellipsoid({0, kHeadHeight + 0.02f, -0.01f}, {0.06f, 0.05f, 0.062f}, kRoundness,
-                   {.color = kHair.at(static_cast<std::size_t>(look.hair))});
+                   {.color = skin, .smooth_below = 60});
+    // A cap of hair that leaves the face free.
+    mesh.ellipsoid({0, kHeadHeight + 0.03f, -0.012f}, {0.06f, 0.045f, 0.06f}, kRoundness,
+                   {.color = kHair.at(static_cast<std::size_t>(look.hair)), .smooth_below = 60});
     if (look.bag) mesh.box({0.12f, kHip + 0.02f, 0.02f}, {0.04f, 0.12f, 0.13f}, kBag);
     return mesh;
 }
@@ -71,7 +82,8 @@ MeshBuilder bodyOf(const Look& look) {
 /// Hangs from the hip.
 MeshBuilder legOf(Color trousers) {
     MeshBuilder mesh;
-    mesh.box({0, -kLegLength / 2, 0}, {0.075f, kLegLength, 0.085f}, trousers);
+    mesh.cone({0, 0.02f, 0}, {0, -kLegLength + 0.03f, 0}, 0.045f, 0.032f, kRoundness,
+              {.color = trousers, .smooth_below = 60});
     mesh.box({0, -kLegLength + 0.015f, 0.025f}, {0.075f, 0.035f, 0.13f}, kShoes);
     return mesh;
 }
@@ -79,8 +91,10 @@ MeshBuilder legOf(Color trousers) {
 /// Hangs from the shoulder.
 MeshBuilder armOf(Color sleeve, Color skin) {
     MeshBuilder mesh;
-    mesh.box({0, -kArmLength * 0.42f, 0}, {0.055f, kArmLength * 0.84f, 0.06f}, sleeve);
-    mesh.ellipsoid({0, -kArmLength + 0.015f, 0}, {0.026f, 0.034f, 0.03f}, 6, {.color = skin});
+    mesh.cone({0, 0.02f, 0}, {0, -kArmLength * 0.86f, 0}, 0.03f, 0.024f, kRoundness,
+              {.color = sleeve, .smooth_below = 60});
+    mesh.ellipsoid({0, -kArmLength + 0.015f, 0}, {0.026f, 0.034f, 0.03f}, 6,
+                   {.color = skin, .smooth_below = 60});
     return mesh;
 }
 
@@ -125,13 +139,14 @@ void addPerson(TemplateNode& pool, const std::string& name, const Look& look, Mo
     TemplateNode& person = pool.addChild(name).scale(Vec3(look.scale));
     person.add("Animator", {{"clips", clips()}});
     TemplateNode& body = person.addChild("Body");
-    shelf.show(body, name + "_body", bodyOf(look), cloth);
+    shelf.show(body, name + "_body", bodyOf(look), cloth, kSeenUntil);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string limb = side < 0 ? "L" : "R";
         shelf.show(person.addChild("Leg" + limb).place({side * 0.047f, kHip, 0}),
-                   fmt::format("leg{}", look.trousers), legOf(trousers), cloth);
+                   fmt::format("leg{}", look.trousers), legOf(trousers), cloth, kSeenUntil);
         shelf.show(person.addChild("Arm" + limb).place({side * 0.13f, kShoulder - 0.02f, 0}),
-                   fmt::format("arm{}_{}", look.top, look.skin), armOf(sleeve, skin), cloth);
+                   fmt::format("arm{}_{}", look.top, look.skin), armOf(sleeve, skin), cloth,
+                   kSeenUntil);
     }
     person.deactivate();
 }

@@ -13,23 +13,14 @@ namespace {
 namespace feed = input::feed;
 using input::Key;
 
-constexpr std::array<std::pair<SDL_Keycode, Key>, 17> kKeys{{{SDLK_ESCAPE, Key::Escape},
-                                                             {SDLK_a, Key::A},
-                                                             {SDLK_d, Key::D},
-                                                             {SDLK_l, Key::L},
-                                                             {SDLK_s, Key::S},
-                                                             {SDLK_z, Key::Z},
-                                                             {SDLK_0, Key::Digit0},
-                                                             {SDLK_1, Key::Digit1},
-                                                             {SDLK_2, Key::Digit2},
-                                                             {SDLK_3, Key::Digit3},
-                                                             {SDLK_b, Key::B},
-                                                             {SDLK_g, Key::G},
-                                                             {SDLK_h, Key::H},
-                                                             {SDLK_q, Key::Q},
-                                                             {SDLK_UP, Key::Up},
-                                                             {SDLK_DOWN, Key::Down},
-                                                             {SDLK_m, Key::M}}};
+constexpr std::array<std::pair<SDL_Keycode, Key>, 20> kKeys{
+    {{SDLK_ESCAPE, Key::Escape}, {SDLK_a, Key::A},      {SDLK_d, Key::D},
+     {SDLK_l, Key::L},           {SDLK_s, Key::S},      {SDLK_z, Key::Z},
+     {SDLK_0, Key::Digit0},      {SDLK_1, Key::Digit1}, {SDLK_2, Key::Digit2},
+     {SDLK_3, Key::Digit3},      {SDLK_b, Key::B},      {SDLK_g, Key::G},
+     {SDLK_h, Key::H},           {SDLK_q, Key::Q},      {SDLK_UP, Key::Up},
+     {SDLK_DOWN, Key::Down},     {SDLK_m, Key::M},      {SDLK_F6, Key::F6},
+     {SDLK_F7, Key::F7},         {SDLK_F8, Key::F8}}};
 
 /// From shares of the window, counted from its top left.
 Vec2 toScreen(Vec2 share) {

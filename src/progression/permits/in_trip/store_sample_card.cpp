@@ -18,8 +18,8 @@ void StoreSampleCard::show(Ref<Permit> permit) {
     currency->object().setActive(false);
 }
 
-StoreSampleCard& buildStoreSampleCard(Node parent, std::string name) {
-    const Node sheet = card(parent, std::move(name)).asColumn(10).padding(20);
+StoreSampleCard& buildStoreSampleCard(Node parent, std::string name, float width) {
+    const Node sheet = card(parent, std::move(name)).width(width).asColumn(10).padding(20);
     auto& made = sheet.add<StoreSampleCard>();
     const Node frame = box(sheet, "PictureFrame", kNavy, kRadius * 0.6f).flex();
     const Node image = picture(frame, "Picture").color(kWhite);

@@ -4,6 +4,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/packages/asset_installer.h"
+#include "menus/career/career_screen_controller.h"
 #include "menus/frame/ui_manager.h"
 #include "platform/scene/object.h"
 #include "platform/storage/preferences.h"
@@ -109,7 +110,6 @@ void PermitScreenController::Awake() {
 
 void PermitScreenController::onOpen() {
     ispermit = true;
-    MainController::AnalyticsScreen("Permit", "PermitScreen");
     menuFrame().showBars("ZRL_PermitShop");
 
     const bool from_career =
@@ -145,7 +145,7 @@ void PermitScreenController::WhereAmIComingFrom() {
 void PermitScreenController::ButtonClicked(int i) {
     ispermit = true;
     theme::selectOnly(careerCategoryButtons, i);
-    if (i == 1) toDriverProfile = true;
+    if (i == 1) CareerScreenController::fromPermit = true;
     if (i != 2) menuFrame().ShowScreen(ScreenNames::career);
 }
 

@@ -43,9 +43,6 @@ public:
     static inline bool ispermit = false;
     /// A `ShopEntry`.
     static inline int previousScreenValue = kFromMainMenu;
-    /// Set as the career panel's profile button leaves the shop: the career screen then opens on
-    /// the driver profile page, and clears it.
-    static inline bool toDriverProfile = false;
 
     std::array<Ref<Button>, 6> permitCategories;
     Ref<Object> contentArea;

@@ -17,6 +17,7 @@
 #include "progression/permits/permit_controller.h"
 #include "progression/permits/shop/permit_screen_controller.h"
 #include "progression/permits/shop/permit_shop_layout.h"
+#include "services/ad_script.h"
 #include "services/google_play_service.h"
 #include "theme/theme.h"
 
@@ -105,8 +106,12 @@ void PermitSquareController::Awake() {
 /// The permits are made at the first visit to the menu, after the screens.
 Routine PermitSquareController::subscribe() {
     while (!MainController::permitController) co_await nextFrame();
-    MainController::permitController->purchaseCompleted.add(
-        this, &PermitSquareController::PurchaseCompleted);
+    PermitController& permits = *MainController::permitController;
+    permits.purchaseCompleted.add(this, &PermitSquareController::PurchaseCompleted);
+    // So that an advert's reward shows at once.
+    permits.stateChanged.add(this, [this] {
+        if (shopShowing()) RefreshPermitSquare();
+    });
 }
 
 void PermitSquareController::OnDestroy() {
@@ -115,10 +120,18 @@ void PermitSquareController::OnDestroy() {
 }
 
 void PermitSquareController::RefreshPermitSquare() {
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     const Ref<Permit> permit = cpsController->currentPermit;
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;
 
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     permitImage->sprite = permit->picture();
     permitName->text = permit->title();
     driver_Level.value->text = std::to_string(permit->minimumDriverLevel);
@@ -177,9 +190,11 @@ void PermitSquareController::offerPurchase(Ref<Permit> permit) {
             [this, permit] { purchaseFunc(permit); });
     } else if (permit->permitCategory == PermitCategory::Location ||
                permit->permitCategory == PermitCategory::Loco || permit->gems > 0) {
-        if (profile().isRewardAds && showRewardedAdvert) {
+        if (profile().isRewardAds && AdScript::instance) {
+            AdScript::instance->permitId = permit->permitId;
+            AdScript::instance->LoadRewardsAds();
             setAction("smart_display", "Watch Ad to unlock", "",
-                      [id = permit->permitId] { showRewardedAdvert(id); });
+                      [] { AdScript::instance->ShowRewardsAds(); });
         } else {
             setAction("lock", "Unlock", "", {});
         }
@@ -249,8 +264,9 @@ void PermitSquareController::purchaseFunc(Ref<Permit> permit) {
 
 void PermitSquareController::PurchaseCompleted() {
     if (!PermitScreenController::ispermit) return;
-    if (unlockSound && !unlockSound->isPlaying()) unlockSound->play();
     cpsController->PermitButtonClicked(cpsController->storedIndex());
+    // The card that it plays from shows once the permit is owned.
+    if (!unlockSound->isPlaying()) unlockSound->play();
 }
 
 void PermitSquareController::download() {
@@ -292,14 +308,6 @@ void PermitSquareController::DeleteAsset(Ref<Permit> permit) {
         AllAssetManager::deleteIndividualAssets(*package);
     }
     RefreshPermitSquare();
-}
-
-void PermitSquareController::grantAdvertReward(int permit_id) {
-    MainController::permitController->ChangeState(permit_id, PermitState::purchased);
-    if (!PermitScreenController::ispermit) return;
-    menuFrame()
-        .screen<PermitScreenController>(ScreenNames::permit)
-        .psController->RefreshPermitSquare();
 }
 
 }  // namespace velmora

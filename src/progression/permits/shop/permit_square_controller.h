@@ -40,10 +40,6 @@ struct PermitAction {
 /// watch an advert, download its content or delete it. While a download runs it shows progress.
 class PermitSquareController : public Component {
 public:
-    /// Offers a rewarded advert for a permit. Set by the advert service; while it is unset, or no
-    /// advert may be offered, a permit out of reach shows a plain lock.
-    static inline std::function<void(int permit_id)> showRewardedAdvert;
-
     Ref<PermitScreenController> cpsController;
     Ref<Object> content;
     Ref<Image> permitImage;
@@ -68,9 +64,6 @@ public:
     /// Rebuilds the panel for the shop's current permit.
     void RefreshPermitSquare();
     void arrangeDependencyPermits();
-
-    /// The advert's reward: the permit becomes the player's, and the panel shows it.
-    static void grantAdvertReward(int permit_id);
 
 private:
     void Awake() override;

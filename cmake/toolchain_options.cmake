@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(VELMORA_WERROR "Treat warnings as errors" OFF)
+option(VELMORA_FUZZ "Build the fuzz targets of tests/fuzz (needs clang)" OFF)
 
 # No contraction: the same seed must give the same run on every machine.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
@@ -20,6 +21,12 @@ endif()
 
 if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VELMORA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

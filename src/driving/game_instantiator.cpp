@@ -1,5 +1,6 @@
 #include "driving/game_instantiator.h"
 
+#include "driving/debug_aids.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "platform/assets/resources.h"
@@ -19,6 +20,7 @@ Routine Gameinstantiator::bootstrap() {
     resources::instantiate("Assets/GameScript", Game::GameScene);
     co_await nextFrame();
     Game::gameTimeData = Object::create("GameTimeData").add<TimeData>();
+    addDriveDebugAids(*Game::GameScene);
 }
 
 }  // namespace velmora

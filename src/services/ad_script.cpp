@@ -65,12 +65,12 @@ void startRewardedScenario() {
 }
 
 void unlockRewardedPermit(int permit_id) {
-    PermitController& permits = *MainController::permitController;
     PermitController::currentPermitID = permit_id;
-    permits.ChangeState(permit_id, PermitState::purchased);
     MainController::playerdata.isRewardAds = false;
     MainController::playerdata.rewardAdsCount = 0;
-    const Ref<Permit> permit = permits.GetPermit(permit_id);
+    // The shop hears of the change and shows the permit as owned at once.
+    MainController::permitController->ChangeState(permit_id, PermitState::purchased);
+    const Ref<Permit> permit = MainController::permitController->GetPermit(permit_id);
     MainController::AnalyticsMultiScreen("Permit", permit ? permit->name() : "", "WatchAds");
 }
 

@@ -4,8 +4,10 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/catalogue_paths.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/route_map/city_class.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
 #include "platform/storage/preferences.h"
@@ -30,6 +32,16 @@ struct Creative {
     std::string text;
 };
 
+/// A station of the route, which has a rendered picture; else the route's own.
+Sprite pictureOf(const AllAssetManager& catalogue, const AssetBundleClass& route) {
+    for (const Ref<CityClass>& city : catalogue.routeMap().cities) {
+        if (!city->isJunction() && city->liesOn(route.id - catalogue_paths::kFirstRoutePackage) &&
+            city->cityThumbImage.picture)
+            return city->cityThumbImage;
+    }
+    return route.ThumbnailImage;
+}
+
 Creative creative(int turn, bool route) {
     using Localize = LocalizationManager;
     Creative made{
@@ -39,9 +51,10 @@ Creative creative(int turn, bool route) {
     std::vector<std::pair<Sprite, std::string>> choices;
     if (route) {
         for (const auto& line :
-             catalogue.info(AssetBundleType::route).componentsInTree<RouteClass>())
-            choices.emplace_back(line->object().component<AssetBundleClass>()->ThumbnailImage,
-                                 line->name());
+             catalogue.info(AssetBundleType::route).componentsInTree<RouteClass>()) {
+            const AssetBundleClass& package = *line->object().component<AssetBundleClass>();
+            choices.emplace_back(pictureOf(catalogue, package), line->name());
+        }
     } else {
         for (const auto& engine :
              catalogue.info(AssetBundleType::engine).componentsInTree<EngineClass>())
@@ -163,7 +176,7 @@ void HouseAdverts::showInterstitial(const std::string& unit) {
     interstitial_loaded = false;
     HouseAdvertView& shown = view();
     showCreative(shown, creative(shown_adverts++, false));
-    shown.countdown->text.clear();
+    shown.countdown->object().setActive(false);
     setCaption(*shown.close, "ZRL_AdvertClose");
     shown.close->onClick.clear();
     shown.close->onClick.add([this, unit] {
@@ -192,6 +205,7 @@ void HouseAdverts::showRewardedVideo(const std::string& unit, const std::string&
     rewarded_loaded = false;
     HouseAdvertView& shown = view();
     showCreative(shown, creative(shown_adverts++, true));
+    shown.countdown->object().setActive(true);
     shown.fullScreen->setActive(true);
     shown.startRoutine(runVideo(shown, [this, unit](bool watched) {
         if (watched) rewardReceivedEvent(unit, "reward", 1);

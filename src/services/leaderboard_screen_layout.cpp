@@ -32,7 +32,7 @@ LeaderboardScreen& buildLeaderboardScreen() {
         const Dialog shown = dialog(canvas(root, kLayer), "Leaderboards", 1200);
         shown.card.gap(kGap);
         const Node top = row(shown.card, "Top").height(kTouchSize);
-        label(top, "ZRL_Leaderboards", Role::Title).flex();
+        label(top, "ZRL_LeaderboardsTitle", Role::Title).flex();
         const Ref<Button> close = iconButton(top, "Close", "close");
         const Ref<Text> account = text(shown.card, "Account", Role::Note);
         const Node list = grid(shown.card, "Boards", 2, 112);

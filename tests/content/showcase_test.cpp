@@ -32,7 +32,7 @@ TEST(StockPictures, TheModelFillsTheMiddleUnderTheSky) {
     Studio studio({96, 54}, 1);
     Showcase set(boxLocomotive());
     set.show(*set.model("stock/box/box").findChild("EngineModel"));
-    set.frame();
+    set.frame({});
     const Picture picture = studio.photograph();
 
     EXPECT_TRUE(reddish(picture.at(48, 30)));

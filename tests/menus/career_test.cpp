@@ -7,12 +7,14 @@
 #include "menus/career/network_diagram.h"
 #include "menus/profile/career_profile_screen_controller.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/adverts.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/agendas/agenda.h"
 #include "progression/permits/permit_controller.h"
+#include "services/house_adverts.h"
 #include "support/menu_fixture.h"
 
 namespace velmora {
@@ -23,7 +25,14 @@ using test::shownText;
 
 class CareerTest : public test::MenuTest {
 protected:
-    CareerTest() { boot(); }
+    /// With the game's own adverts, which the consent allows.
+    explicit CareerTest(bool with_adverts = false) {
+        if (with_adverts) {
+            adverts() = std::make_unique<HouseAdverts>();
+            preferences::setInt("advertConsent", 1);
+        }
+        boot();
+    }
     static CareerScreenController& careerScreen() {
         return menuFrame().screen<CareerScreenController>(ScreenNames::career);
     }
@@ -201,6 +210,30 @@ TEST_F(CareerTest, TheDriversPageShowsAllTheHoursAndTheDesignation) {
                                       {90, 6}}) {
         EXPECT_EQ(designationIndex(level), band) << "level " << level;
     }
+}
+
+class RewardedCareerTest : public CareerTest {
+protected:
+    RewardedCareerTest() : CareerTest(true) {}
+    ~RewardedCareerTest() override { adverts().reset(); }
+};
+
+TEST_F(RewardedCareerTest, AScenarioThatAsksForAnAdvertStartsOnlyOnceItIsWatched) {
+    chooseScenario({1, 2});
+    scenarios().front()->isRewards = true;
+    openConfirmation();
+    EXPECT_EQ(shownText("Begin"), "WATCH AD TO PLAY");
+    runSeconds(1);
+    hand.click("Begin");
+    runFrames(2);
+    ASSERT_TRUE(findShown("AdvertFullScreen"));
+    EXPECT_FALSE(MainController::dynamicLoad->isShowing()) << "before the advert is watched";
+    runSeconds(HouseAdverts::kRewardSeconds + 0.5f);
+    hand.click("AdvertClose");
+    runFrames(2);
+    EXPECT_TRUE(MainController::dynamicLoad->isShowing());
+    EXPECT_FALSE(scenarios().front()->isRewards);
+    EXPECT_EQ(trip().careerData, scenarios().front());
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ TEST_F(FrameRateProbe, AFastMachineGetsHigh) {
     EXPECT_TRUE(shows("Graphics set to High"));
 }
 
+TEST_F(FrameRateProbe, MeasuresRealFramesEvenWhileAHintSlowsTheGame) {
+    boot();
+    const Ref<CheckFrameRate> made = CheckFrameRate::createOnFirstDrive({});
+    timing::setScale(0.05f);
+    runSeconds(8);
+    timing::setScale(1);
+    // The headless engine runs at 60 frames a second; the average starts from 30.
+    EXPECT_GT(made->m_Average, 45);
+    EXPECT_LE(made->m_Average, 60.5f);
+}
+
 TEST_F(FrameRateProbe, APlayersOwnChoiceIsLeftAloneAndNothingIsSaid) {
     boot();
     preferences::setInt(CheckFrameRate::kChosenKey, 1);

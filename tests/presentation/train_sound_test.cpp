@@ -255,6 +255,43 @@ TEST_F(TripSound, RainIsHeardOutsideAndNotInATunnel) {
     EXPECT_FALSE(heard(rain.get()));
 }
 
+TEST_F(TripSound, ACarSwitchedOffInATunnelRollsAgainOutsideIt) {
+    planTrip({3, 4});
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    boardPassengers();
+    const auto inTunnel = [](const Object& car) {
+        return std::ranges::any_of(SoundObjectData::registered(), [&](const auto& zone) {
+            return zone->soundType == Sound_Type::Tunnel && zone->contains(car.position());
+        });
+    };
+    CompartmentSoundManager* car = nullptr;
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            for (const Ref<Object>& each : train().compartments) {
+                const auto sound = each->component<SoundData>()->CompartmentSound;
+                if (sound->object().activeSelf() && inTunnel(sound->object())) car = sound.get();
+            }
+            return car != nullptr && car->Tunnel->isPlaying();
+        },
+        120));
+    // As when the camera moves away from it: no new choice of cars comes while it is off.
+    train().stopRoutines();
+    car->object().setActive(false);
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            driveOn(0.2f);
+            return !inTunnel(car->object());
+        },
+        60));
+    car->object().setActive(true);
+    listen(1);
+    EXPECT_TRUE(std::ranges::any_of(car->TrackSounds, [](const auto& band) {
+        return band->volume > 0.3f;
+    })) << "the rolling takes over again";
+}
+
 TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
     planTrip({3, 4});
     trip().weather = 3;
@@ -268,6 +305,7 @@ TEST_F(TripSound, EveryFlashOfAThunderstormIsHeard) {
             return std::ranges::any_of(claps, [](const auto& clap) { return heard(clap.get()); });
         },
         60));
+    Lightning::flashStarted.remove(&Game::hub());
     EXPECT_GT(flashes, 0);
     EXPECT_TRUE(heard(shared("rain").get()));
     listen(8);
@@ -289,7 +327,7 @@ TEST_F(TripSound, ATrainOfOneCarLetsThatCarRoll) {
     EXPECT_GT(car->TrackSounds[0]->volume, 0.5f);
 }
 
-TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
+TEST_F(TripSound, ALocomotiveAloneHasItsEngineHornAndWipersButNoCars) {
     planTrip({3, 4});
     trip().is_OnlyEngine = true;
     openDrive();
@@ -298,6 +336,16 @@ TEST_F(TripSound, ALocomotiveAloneHasItsEngineAndHornButNoCars) {
     EXPECT_TRUE(heard(train().engine->clip.get()));
     ASSERT_TRUE(listenUntil([] { return findShown("ThrottleLever"); }, 30));
     holdHorn(0.5f);
+
+    const Asset<AudioClip> wipers = shared("wipers");
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(1);
+    EXPECT_TRUE(heard(wipers.get()));
+    hand.clickAt({640, 5});
+    hand.click("WiperButton");
+    listen(3);
+    EXPECT_FALSE(heard(wipers.get())) << "the wipers finish their sweep and fall silent";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/cab_object.h"
 #include "platform/scene/timing.h"
+#include "presentation/cameras/camera_controller.h"
+#include "progression/permits/permit_ids.h"
 #include "support/started_drive.h"
 
 namespace velmora {
@@ -11,14 +13,16 @@ using test::shownText;
 
 constexpr int kCabLight = 202;
 constexpr int kHeadlight = 203;
+constexpr int kCabView = permitIdOf(CameraPermitType::Cabin);
 
 class PermitPromptTest : public test::DriveTest {
 protected:
     PermitPromptTest() {
         planTrip();
-        for (const int id : {kCabLight, kHeadlight}) {
+        for (const int id : {kCabLight, kHeadlight, kCabView}) {
             permits().GetPermit(id)->state = PermitState::unlocked;
         }
+        permits().GetPermit(kCabView)->gems = 1;
         profile().availableGems = 3;
         openDrive();
         boardPassengers();
@@ -68,6 +72,23 @@ TEST_F(PermitPromptTest, APromptGoesTwoSecondsAfterTheLastPress) {
     EXPECT_EQ(shownText("Prompt/PermitName"), "Cab Light");
     runSeconds(1.2f);
     EXPECT_FALSE(findShown("Prompt"));
+}
+
+TEST_F(PermitPromptTest, ALockedViewBoughtDuringTheTripIsShownAtOnce) {
+    profile().driverLevel = 2;
+    std::vector<CameraPermitType> shown;
+    Game::hub().cameraController->angleChanged.add(
+        [&](const AngleClass& angle) { shown.push_back(angle.angle); });
+    // The camera bar comes back from the side at a touch of the left edge.
+    hand.clickAt({20, 300});
+    runSeconds(1);
+    hand.click("Cab View");
+    EXPECT_TRUE(shown.empty()) << "a locked view only prompts";
+    hand.click("Prompt");
+    hand.click("PermitPanel/Claim");
+    EXPECT_THAT(shown, testing::ElementsAre(CameraPermitType::Cabin));
+    hand.click("ResumeButton");
+    EXPECT_EQ(profile().availableGems, 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "core/packages/asset_installer.h"
 #include "core/saves/save_text_file.h"
+#include "menus/career/career_screen_controller.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
@@ -26,6 +28,7 @@ public:
     Mirror() {
         server.set_mount_point("/", folders::mirror().string());
         server.set_pre_routing_handler([this](const auto&, auto& reply) {
+            std::this_thread::sleep_for(delay.load());
             if (!gone) return httplib::Server::HandlerResponse::Unhandled;
             reply.status = 503;
             return httplib::Server::HandlerResponse::Handled;
@@ -37,6 +40,8 @@ public:
     ~Mirror() { server.stop(); }
 
     std::atomic<bool> gone = false;
+    /// Before each answer, so that a download can be seen under way.
+    std::atomic<std::chrono::milliseconds> delay{std::chrono::milliseconds(300)};
     int port = 0;
 
 private:
@@ -95,6 +100,8 @@ TEST_F(PermitShopTest, AGemPermitIsBoughtOnceAndOnlyWithinReach) {
     EXPECT_EQ(profile().availableGems, 2);
     EXPECT_EQ(savedState(kCabLight), PermitState::purchased);
     EXPECT_TRUE(findShown("Detail/Owned"));
+    EXPECT_TRUE(findShown("Detail/Sequence")->component<AudioSource>()->isPlaying())
+        << "the unlock chime";
     EXPECT_FALSE(findShown("Action")) << "built in, so there is nothing to download";
     EXPECT_EQ(purchases, 1);
 
@@ -138,6 +145,20 @@ TEST_F(PermitShopTest, ADownloadThatFailsLosesNothingAndTheNextOneCanBeDeleted) 
     EXPECT_FALSE(package->isPresent());
     EXPECT_EQ(action().substr(0, 9), "Download ");
     EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(PermitShopTest, FromTheCareerItKeepsTheCareerPanelAndReturnsThere) {
+    click({"Career", "PermitsTab"});
+    ASSERT_EQ(currentScreen(), ScreenNames::permit);
+    EXPECT_TRUE(findShown("YellowBG"));
+    EXPECT_TRUE(findShown("CareerPanel/DriverTab"));
+    hand.pressEscape();
+    EXPECT_EQ(currentScreen(), ScreenNames::career);
+
+    click({"PermitsTab", "CareerPanel/DriverTab"});
+    EXPECT_EQ(currentScreen(), ScreenNames::career);
+    EXPECT_EQ(menuFrame().screen<CareerScreenController>(ScreenNames::career).subScreen(),
+              CareerSubScreenNames::profile);
 }
 
 }  // namespace

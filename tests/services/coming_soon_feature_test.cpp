@@ -48,7 +48,12 @@ protected:
             std::this_thread::sleep_for(100us);
             runFrames();
         }
-        runFrames(10);
+        // The answer may take a while on a busy machine; a failed one never fills the records.
+        for (int frame = 0; frame < 300 && feature.details.empty(); ++frame) {
+            std::this_thread::sleep_for(1ms);
+            runFrames();
+        }
+        runFrames(2);
         records = feature.details;
         return handed;
     }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "content/frame/job_runner.h"
+#include "content/pictures/route_views.h"
 #include "content/steps.h"
 
 namespace {
@@ -26,10 +27,16 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--output", folders.output, "The folder that gets data/ and mirror/");
     app.add_option("-j,--jobs", threads, "How many jobs run at once");
+    std::filesystem::path views;
+    app.add_option("--views", views,
+                   "After the build, photograph each route's views into this folder for review");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return build(folders, threads);
+        const int built = build(folders, threads);
+        if (built != EXIT_SUCCESS || views.empty()) return built;
+        fmt::print("-- Route views: {}\n", velmora::photographRouteViews(folders, views));
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;

@@ -15,6 +15,9 @@ inline constexpr std::string_view kMenuBackdrop = "pictures/menu_backdrop.png";
 /// Between a content server's link and a package's `server_link`.
 inline constexpr std::string_view kServerFolder = "AssetBundles/Velmora/Android/version_2.4/";
 
+/// A route's package id is this plus the route's id.
+inline constexpr int kFirstRoutePackage = 700;
+
 /// The developer panel's list of package versions, beside the packages.
 inline constexpr std::string_view kVersionList = "versions.xml";
 

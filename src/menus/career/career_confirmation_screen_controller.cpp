@@ -6,6 +6,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/localized_text.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "progression/agendas/objective_layout.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "theme/containers.h"
 
 namespace velmora {
@@ -148,7 +150,15 @@ void CareerConfirmationScreenController::ArrangeAgendas() {
 }
 
 void CareerConfirmationScreenController::StatusCheck() {
-    status->text = LocalizationManager::GetLocalizedValue("ZRL_Begin");
+    LocalizedText& shown = *status->object().component<LocalizedText>();
+    shown.key = "ZRL_Begin";
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
+    if (needsAdvert()) shown.key = "WATCH AD TO PLAY";
+    shown.Language();
+}
+
+bool CareerConfirmationScreenController::needsAdvert() {
+    return AdScript::instance && shell().currentScenario && shell().currentScenario->isRewards;
 }
 
 void CareerConfirmationScreenController::onClose() {
@@ -164,6 +174,7 @@ void CareerConfirmationScreenController::onBackButtonPressed() {
 void CareerConfirmationScreenController::onNextButtonPressed() {
     GameData& trip = *Game::gameData;
     if (trip.StationList.size() < 2) return;
+    if (AdScript::instance) AdScript::instance->LoadRewardsAds();
     MainController::AnalyticsScreen("Career", "CareerGameStart");
     Game::gamemode = GameMode::career_mode;
     trip.ClearData();
@@ -175,6 +186,8 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
     for (const std::shared_ptr<Agenda>& agenda : trip.activeAgendas) {
         agenda->agendaStatus = AgendaStatus::incomplete;
     }
+    // This scenario plays after a rewarded advert; its reward opens the drive.
+    if (needsAdvert()) return AdScript::instance->ShowRewardsAds();
     ++MainController::gameplayed;
     MainController::dynamicLoad->OpenScene(kDriveScene);
 }

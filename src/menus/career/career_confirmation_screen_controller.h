@@ -41,6 +41,8 @@ private:
     void selectionDataCardDetails();
     void ArrangeAgendas();
     void StatusCheck();
+    /// The scenario is played after a rewarded advert.
+    bool needsAdvert();
 };
 
 }  // namespace velmora

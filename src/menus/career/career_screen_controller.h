@@ -20,9 +20,9 @@ enum class CareerSubScreenNames { map, profile, conformation };
 /// shop. Each opening has the scenarios generated afresh.
 class CareerScreenController : public ScreenType {
 public:
-    /// Set by the permit shop before it returns here, to open on the driver's page once.
+    /// Set by the permit shop's side panel just before it shows the career: the next opening
+    /// shows the driver profile page, and clears it.
     static inline bool fromPermit = false;
-
     /// Map, driver's page, and from 2 on the permit shop.
     std::array<Ref<Button>, 3> careerCategoryButtons;
     /// By `CareerSubScreenNames`.

@@ -5,10 +5,13 @@
 #include "core/localization/localization_manager.h"
 #include "core/profile/player_history.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/type/letter_case.h"
 #include "progression/debriefing/trip_payout.h"
+#include "services/game_service.h"
+#include "services/google_play_service.h"
 
 namespace velmora {
 
@@ -46,6 +49,34 @@ int designationIndex(int driver_level) {
 
 int hoursPlayed(int seconds) {
     return seconds / kSecondsPerHour;
+}
+
+void CareerProfileScreenController::Awake() {
+    for (std::size_t option = 0; option < googlePlayOption.size(); ++option) {
+        googlePlayOption[option]->onClick.add(
+            [this, option] { GooglePlayOptionClicked(static_cast<googlePlayEnum>(option)); });
+    }
+    for (const CareerProfileLeaderBoardDetails& board : leaderBoards) {
+        board.leaderBoardButton->onClick.add([] {
+            if (GameService::instance) GameService::instance->ShowLeaderBoard();
+        });
+    }
+}
+
+void CareerProfileScreenController::GooglePlayOptionClicked(googlePlayEnum option) {
+    GooglePlayService& account = *MainController::googlePlayService;
+    switch (option) {
+        case googlePlayEnum::SignIn: startRoutine(account.SignIn()); break;
+        case googlePlayEnum::LeaderBoard:
+            if (GameService::instance) GameService::instance->ShowLeaderBoard();
+            break;
+        case googlePlayEnum::Load: account.LoadGame(); break;
+        case googlePlayEnum::Save: account.SaveGame(); break;
+    }
+}
+
+void CareerProfileScreenController::LoadLeaderBoardValue() {
+    if (GameService::instance) GameService::instance->submitProfileScores();
 }
 
 void CareerProfileScreenController::onOpen() {
@@ -96,6 +127,7 @@ void CareerProfileScreenController::CareerLeaderBoardDetails() {
     for (std::size_t flag = 0; flag < language.size(); ++flag) {
         language[flag]->setActive(flag == shown_language);
     }
+    LoadLeaderBoardValue();
     driverCategory->text = toUpperCase(
         localised(Designation.at(static_cast<std::size_t>(designationIndex(profile.driverLevel)))));
 }

@@ -24,6 +24,15 @@ enum class LeaderBoardEnum {
 };
 inline constexpr std::size_t kProfileRows = 11;
 
+/// The actions of the games service.
+enum class googlePlayEnum { SignIn, LeaderBoard, Load, Save };
+
+/// One statistic with a leaderboard of its own, and the button that shows the leaderboards.
+struct CareerProfileLeaderBoardDetails {
+    LeaderBoardEnum row = LeaderBoardEnum::SimulationCompleted;
+    Ref<Button> leaderBoardButton;
+};
+
 /// The driver's designation by driver level: the index of the first band that the level is below.
 int designationIndex(int driver_level);
 /// Whole hours of play, however many days they make.
@@ -43,12 +52,19 @@ public:
     Ref<Image> progress;
     /// By `LeaderBoardEnum`.
     std::array<Ref<Text>, kProfileRows> LeaderBoard;
+    std::vector<CareerProfileLeaderBoardDetails> leaderBoards;
+    /// By `googlePlayEnum`.
+    std::array<Ref<Button>, 4> googlePlayOption;
     /// The designations from the lowest band up, as localisation keys.
     static const std::array<std::string, 7> Designation;
 
     void onOpen() override;
+    /// Submits the statistics that have leaderboards, when the player is signed in.
+    static void LoadLeaderBoardValue();
 
 private:
+    void Awake() override;
+    void GooglePlayOptionClicked(googlePlayEnum option);
     void CareerLeaderBoardDetails();
     std::string value(LeaderBoardEnum row) const;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace velmora {
@@ -43,6 +44,9 @@ public:
         glm::dvec4 value(1);
         for (int part = 0; part < parts; ++part) {
             value[part] = read(start + row * stride + part * part_size);
+            // Nothing downstream can place, light or colour a vertex by these.
+            if (!std::isfinite(value[part]))
+                throw std::out_of_range("an attribute is not a number");
         }
         return value;
     }

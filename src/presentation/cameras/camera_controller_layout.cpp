@@ -54,7 +54,8 @@ AngleButton tile(Node parent, std::string name) {
     made.icon = icon(face, "videocam", 40);
     made.name = text(face, "Name", Role::Strong).fontSize(22).centreText().height(30);
     made.band = box(face, "Band", kYellow, 3).size(6, 52).pin(Align::Start, Align::Centre, 6);
-    made.lock = icon(face, "lock", 22).color(kRed).pin(Align::End, Align::Start, 6).hidden();
+    made.lock =
+        icon(face, "lock", 22).named("Lock").color(kRed).pin(Align::End, Align::Start, 6).hidden();
     return made;
 }
 

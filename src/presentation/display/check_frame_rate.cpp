@@ -50,9 +50,11 @@ void CheckFrameRate::Start() {
     startRoutine(changeSetting());
 }
 
+// Real time, not game time: the hints of a first drive slow the game down many times over, which
+// would make any machine look fast.
 void CheckFrameRate::Update() {
     if (m_timeCounter < m_refreshTime) {
-        m_timeCounter += timing::delta();
+        m_timeCounter += timing::realDelta();
         ++m_frameCounter;
         return;
     }

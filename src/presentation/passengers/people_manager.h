@@ -45,7 +45,7 @@ public:
 
 private:
     void Start() override;
-    /// With the developer keys, L lists the sets on the train in the log.
+    /// With the debug keys, releasing L logs the sets on the train.
     void Update() override;
     void drawSetSize();
     void findStandingPlaces(const Object& pplParent);

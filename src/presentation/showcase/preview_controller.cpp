@@ -8,6 +8,7 @@
 #include "platform/graphics/motion/smooth_look_at.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/cameras/camera_motion.h"
@@ -39,7 +40,8 @@ void PreviewController::Start() {
 }
 
 void PreviewController::Update() {
-    if (input::keyPressed(input::Key::L) && preview) startRoutine(sampleSequence(preview));
+    if (settings().debugKeys && input::keyPressed(input::Key::L) && preview)
+        startRoutine(sampleSequence(preview));
 }
 
 void PreviewController::resetCamera() {

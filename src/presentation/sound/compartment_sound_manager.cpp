@@ -98,6 +98,8 @@ void CompartmentSoundManager::Update() {
 
 void CompartmentSoundManager::OnEnable() {
     if (CompartSoundstart != 1) return;
+    // Being switched off stopped any zone loop, so the rolling is in charge until the next pass.
+    isTrack = true;
     SpecialSound.stop();
     SpecialSound = startRoutine(OtherSounds());
 }

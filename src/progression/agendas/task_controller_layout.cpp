@@ -11,6 +11,8 @@ namespace {
 /// In the top row, after the pause button and the clock.
 constexpr float kLeft = 342;
 constexpr float kTop = 24;
+/// The list opens under the display's row of cards, which it must not hide.
+constexpr float kListTop = 152;
 constexpr float kListWidth = 640;
 
 }  // namespace
@@ -27,7 +29,7 @@ void TaskController::layOut() {
     agendaCount = text(face, "OpenAgendas", Role::Heading, "0");
 
     const Node list = card(screen, "Agendas").width(kListWidth).asColumn(10).padding(kGap);
-    taskMenu = list.align(Align::Start, Align::Start).margin(kLeft, kTop + kTouchSize + kGap, 0, 0);
+    taskMenu = list.align(Align::Start, Align::Start).margin(kLeft, kListTop, 0, 0);
     label(list, "OBJECTIVES", Role::Caption).height(36).margin(8, 0);
     agendaLayout = column(list, "AgendaList", 10);
 }

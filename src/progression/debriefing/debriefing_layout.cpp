@@ -4,6 +4,7 @@
 #include "progression/debriefing/debriefing_stage1.h"
 #include "progression/debriefing/debriefing_stage2.h"
 #include "progression/debriefing/debriefing_stage3.h"
+#include "progression/debriefing/xp_meter_range.h"
 
 namespace velmora {
 
@@ -144,6 +145,7 @@ void buildDebriefingScene() {
                             buildExperiencePage(stagePage(stack, "Stage2", Stage2)),
                             buildSuggestionsPage(stagePage(stack, "Stage3", Stage3))};
     addBottomBar(screen, frame);
+    addXPMeter(Object::create("XPMeterRange"));
 }
 
 const scenes::Registration kDebriefing(kDebriefingScene, buildDebriefingScene);

@@ -16,6 +16,7 @@ namespace {
 using Permits = std::vector<Ref<Permit>>;
 
 constexpr std::size_t kMostSuggestions = 6;
+constexpr float kCardWidth = 560;
 
 const PermitController& registry() {
     return *MainController::permitController;
@@ -106,7 +107,7 @@ void DebriefingStage3::CheckForPermitUnlocks(const PermitBalances& balances) {
     if (unusedPermit.empty()) return;
 
     const Ref<Permit> permit = MainController::permitController->GetPermit(unusedPermit.front());
-    StoreSampleCard& card = buildStoreSampleCard(*upsContentArea, permit->name());
+    StoreSampleCard& card = buildStoreSampleCard(*upsContentArea, permit->name(), kCardWidth);
     card.show(permit);
     card.button->onClick.add(
         this, [permit] { MainController::permitController->PurchasePermit(permit); });

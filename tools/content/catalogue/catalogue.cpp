@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/catalogue/stock_description.h"
+#include "core/catalogue/catalogue_paths.h"
 #include "core/catalogue/content_records.h"
 #include "progression/permits/permit_ids.h"
 
@@ -12,7 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstLocationPermit = 500;
-constexpr int kFirstRoutePackage = 700;
+using catalogue_paths::kFirstRoutePackage;
 constexpr float kHoursInADay = 24;
 
 PermitEntry permitFrom(const Description& terms, PermitCategory category, int id,

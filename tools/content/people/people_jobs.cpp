@@ -11,6 +11,8 @@ namespace velmora {
 namespace {
 
 constexpr int kPoolSize = 14;
+/// Beyond this nobody could make a person out, so they are not drawn.
+constexpr float kSeenUntil = 90;
 constexpr int kRoundness = 8;
 
 constexpr float kHip = 0.42f;
@@ -137,13 +139,14 @@ void addPerson(TemplateNode& pool, const std::string& name, const Look& look, Mo
     TemplateNode& person = pool.addChild(name).scale(Vec3(look.scale));
     person.add("Animator", {{"clips", clips()}});
     TemplateNode& body = person.addChild("Body");
-    shelf.show(body, name + "_body", bodyOf(look), cloth);
+    shelf.show(body, name + "_body", bodyOf(look), cloth, kSeenUntil);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string limb = side < 0 ? "L" : "R";
         shelf.show(person.addChild("Leg" + limb).place({side * 0.047f, kHip, 0}),
-                   fmt::format("leg{}", look.trousers), legOf(trousers), cloth);
+                   fmt::format("leg{}", look.trousers), legOf(trousers), cloth, kSeenUntil);
         shelf.show(person.addChild("Arm" + limb).place({side * 0.13f, kShoulder - 0.02f, 0}),
-                   fmt::format("arm{}_{}", look.top, look.skin), armOf(sleeve, skin), cloth);
+                   fmt::format("arm{}_{}", look.top, look.skin), armOf(sleeve, skin), cloth,
+                   kSeenUntil);
     }
     person.deactivate();
 }

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-RouteSet::RouteSet(const TrackPlan& plan, const ContentFolders& folders)
+RouteSet::RouteSet(const TrackPlan& plan, const ContentFolders& folders, int most_detail)
     : camera(Object::create("Camera").add<Camera>()) {
     const RouteDescription& route = plan.route;
     const auto built_in = AssetLibrary::ofFolder(folders.resources());
@@ -21,7 +21,9 @@ RouteSet::RouteSet(const TrackPlan& plan, const ContentFolders& folders)
         return instantiate(package ? package->load(path) : built_in->loadTemplate(path));
     };
     for (const StationPlan& station : plan.stations) {
-        for (int detail = 0; detail < kDetailLevels; ++detail)
+        const int levels =
+            most_detail < 0 ? kDetailLevels : std::min(most_detail + 1, kDetailLevels);
+        for (int detail = 0; detail < levels; ++detail)
             set_up(blockPath(route, station.description.id, detail));
     }
     sky = Object::create("Sky").add<Sky>();

@@ -22,7 +22,6 @@ using Json = nlohmann::ordered_json;
 constexpr float kHour = 14.5f;
 /// Bearings from +z towards +x, with the nose of what is shown towards -z (bearing 180).
 constexpr float kCameraBearing = 142;
-constexpr float kCameraElevation = 6;
 /// The sun lights the nose a little and the side fully.
 constexpr float kSunBearing = 118;
 constexpr float kFieldOfView = 24;
@@ -192,16 +191,18 @@ Object& Showcase::show(Object& original) {
     return copy;
 }
 
-void Showcase::frame() {
+void Showcase::frame(Framing framing) {
     const float sun = bearingOf(ambienceAt(kHour, SkyMood::Fair).sun_direction);
     stage->setLocalEuler({0, sun - kSunBearing, 0});
     const Bounds box = boundsOf(*subject);
-    const Vec3 back = stage->worldMatrix() * Vec4(directionAt(kCameraBearing, kCameraElevation), 0);
+    const Vec3 back =
+        stage->worldMatrix() * Vec4(directionAt(kCameraBearing, framing.elevation), 0);
     const Quat turn = lookRotation(-back);
     const Vec3 right = turn * kRight;
     const Vec3 up = turn * kUp;
-    const float tan_y = std::tan(glm::radians(kFieldOfView / 2)) * kRoom.y;
-    const float tan_x = std::tan(glm::radians(kFieldOfView / 2)) * Camera::aspect() * kRoom.x;
+    const Vec2 room = kRoom * framing.closeness;
+    const float tan_y = std::tan(glm::radians(kFieldOfView / 2)) * room.y;
+    const float tan_x = std::tan(glm::radians(kFieldOfView / 2)) * Camera::aspect() * room.x;
     // The camera stands far enough back along `back` that every corner of the box fits.
     float distance = 0;
     const Vec3 middle = box.center();

@@ -25,9 +25,16 @@ public:
     /// later one is coupled behind the one before.
     Object& show(Object& original);
 
+    struct Framing {
+        /// Above 1, the subject fills more of the picture.
+        float closeness = 1;
+        /// Degrees above the subject's middle that the camera looks from.
+        float elevation = 6;
+    };
+
     /// Turns the camera to the front quarter of what is shown, so that its nose, a side and its
     /// roof show in the sun, and moves it back until everything fits with room to spare.
-    void frame();
+    void frame(Framing framing);
 
 private:
     std::shared_ptr<AssetLibrary> library;

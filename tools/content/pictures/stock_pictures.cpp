@@ -15,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr glm::ivec2 kCardSize{512, 288};
+/// A single wagon is short and low: seen closer and from higher up, its load shows.
+constexpr Showcase::Framing kPayloadFraming{.closeness = 1.2f, .elevation = 9};
 
 /// The goods wagon, by its build, on which a payload is shown.
 constexpr std::pair<std::string_view, std::string_view> kWagonOfPayload[] = {
@@ -79,7 +81,7 @@ void photographStock(const ContentFolders& folders, JobOutput& output) {
         } else {
             showCoaches(set, item);
         }
-        set.frame();
+        set.frame(is_payload ? kPayloadFraming : Showcase::Framing{});
         output.addData("resources/" + item.picturePath(), studio.photograph().encodePng());
     }
 }
@@ -88,7 +90,8 @@ void photographStock(const ContentFolders& folders, JobOutput& output) {
 
 std::vector<Job> stockPictureJobs(const ContentFolders& folders) {
     return {{.name = "pictures/stock",
-             .inputs = {"content/stock", "tools/content/stock", "tools/content/pictures"},
+             .inputs = {"content/stock", "tools/content/stock", "tools/content/pictures",
+                        "tools/content/routes/plan/track_measures.h"},
              // The templates that it photographs refer to the built-in sounds.
              .after = {"sounds/"},
              .run = std::bind_front(photographStock, folders)}};

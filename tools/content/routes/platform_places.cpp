@@ -72,8 +72,14 @@ void addStandingPlaces(const NetworkNodes::Platform& platform) {
     TemplateNode& group = platform.holder->addChild("Idle Positions");
     for (int i = 0; i < kPlaces; ++i) {
         const float along = (i + dice.between(0.1f, 0.9f)) / kPlaces;
-        const Vec3 place(dice.between(1.4f, 1.8f), 0,
-                         lerp(kBesideCoaches.to, kBesideCoaches.from, along));
+        Vec3 place(dice.between(1.4f, 1.8f), 0,
+                   lerp(kBesideCoaches.to, kBesideCoaches.from, along));
+        // Nobody stands where a camera looks out from.
+        for (const Viewpoint& view : kViewpoints) {
+            constexpr float kRoom = 1.2f;
+            const Vec2 apart(place.x - view.place.x, place.z - view.place.z);
+            if (glm::length(apart) < kRoom) place.z += apart.y < 0 ? -kRoom : kRoom;
+        }
         addPlace(platform, group, fmt::format("Place {}", i + 1), place,
                  {0, dice.between(-140, -50)});
     }

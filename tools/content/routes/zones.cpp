@@ -14,6 +14,8 @@ namespace {
 /// A long zone is a row of boxes, so that it follows the line round a curve.
 constexpr float kLongestBox = 20;
 constexpr float kCoverHeight = 6;
+/// Neighbouring boxes overlap by this much, so that no gap opens between them on a curve.
+constexpr float kSeam = 1;
 constexpr float kVillageRoof = 31;
 constexpr float kTownRoof = 52;
 constexpr float kTunnelHalfWidth = 4;
@@ -32,10 +34,10 @@ void addBoxesAlong(TemplateNode& parent, const Alignment& line, Stretch stretch,
     for (int i = 0; i < boxes; ++i) {
         const Pose pose = line.poseAt(stretch.from + length * (static_cast<float>(i) + 0.5f));
         parent.addChild(fmt::format("Zone {}", i))
-            .place(pose.position, angleAxis(pose.heading, kUp))
+            .place(pose.position, lookRotation(pose.ahead()))
             .add("Bound", {{"boundState", zone.kind}})
             .add("BoxTarget", {{"center", Vec3(0, kCoverHeight / 2, 0)},
-                               {"size", Vec3(2 * zone.half_width, kCoverHeight, length)}});
+                               {"size", Vec3(2 * zone.half_width, kCoverHeight, length + kSeam)}});
     }
 }
 

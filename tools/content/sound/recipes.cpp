@@ -112,7 +112,8 @@ Wave dieselThrob(const EngineVoice& voice) {
 }
 
 Wave horn(const EngineVoice& voice) {
-    constexpr float kLength = 2.8f;
+    // Long enough for a long blast; letting go of the button ends it sooner.
+    constexpr float kLength = 3.6f;
     Wave sound = Wave::silence(kLength);
     for (const float note : voice.horn_hertz) {
         std::vector<Partial> reed;
@@ -123,7 +124,7 @@ Wave horn(const EngineVoice& voice) {
         sound.mix(tones(kLength, reed));
     }
     Biquad::lowPass(3200, 0.7f).apply(sound);
-    shape(sound, 0.05f, 2.3f, 0.3f);
+    shape(sound, 0.05f, 3.1f, 0.3f);
     return softenEnds(sound, 0.005f);
 }
 
@@ -137,16 +138,16 @@ Wave rolling(int band) {
     Biquad::bandPass(kind.hiss_hertz, 0.8f).apply(hiss);
     rumble.mix(hiss, 0.18f);
     tremolo(rumble, 1 / loop, 0.12f);
-    Wave sound = seamlessLoop(rumble, loop).scale(2.2f);
+    Wave sound = seamlessLoop(rumble, loop);
 
     // Each joint is met by the two axles of one bogie, and then by those of the next.
     const float period = kind.joint_period;
-    const Wave hit = knock(kind.thump_hertz, 900 + 300 * static_cast<float>(band), 0.06f, seed);
+    const Wave hit = knock(kind.thump_hertz, 900 + 300 * static_cast<float>(band), 0.22f, seed);
     for (int joint = 0; joint < kind.joints_in_loop; ++joint) {
         const float start = static_cast<float>(joint) * period + 0.05f;
         for (const float at : {0.0f, 0.1f, 0.62f, 0.72f}) {
             const float weight = at < 0.5f ? 1.0f : 0.8f;
-            sound.mixAround(hit, kind.knock_level * weight * 0.5f, start + at * period);
+            sound.mixAround(hit, kind.knock_level * weight * 0.9f, start + at * period);
         }
     }
     return sound;

@@ -29,16 +29,21 @@ constexpr float kHighestNote = 7500;
 
 std::vector<Effect> effects() {
     std::vector<Effect> list{
-        {"brake_squeal", brakeSqueal, 0.6f, true}, {"diverging_route", divergingRoute, 0.3f, true},
-        {"Bridge_Sound", bridge, 0.65f, true},     {"tunnelSound_1", tunnel, 0.75f, true},
-        {"GeneratorCar6", generator, 0.35f, true}, {"doors", doors, 0.35f},
-        {"pantograph", pantographMotor, 0.18f},    {"pantograph_spark", pantographSpark, 0.3f},
-        {"wipers", wipers, 0.22f, true},           {"rain", rain, 0.22f, true},
+        {"brake_squeal", brakeSqueal, 0.89f, true},
+        {"diverging_route", divergingRoute, 0.3f, true},
+        {"Bridge_Sound", bridge, 0.89f, true},
+        {"tunnelSound_1", tunnel, 0.89f, true},
+        {"GeneratorCar6", generator, 0.35f, true},
+        {"doors", doors, 0.35f},
+        {"pantograph", pantographMotor, 0.18f},
+        {"pantograph_spark", pantographSpark, 0.3f},
+        {"wipers", wipers, 0.22f, true},
+        {"rain", rain, 0.22f, true},
         {"unlock_chime", unlockChime, 0.5f},
     };
     for (int band = 0; band < 4; ++band) {
         list.push_back(
-            {fmt::format("rolling_{}", band), [band] { return rolling(band); }, 0.2f, true});
+            {fmt::format("rolling_{}", band), [band] { return rolling(band); }, 0.28f, true});
     }
     for (int range = 0; range < 3; ++range) {
         list.push_back(

@@ -150,9 +150,10 @@ Wave pinkNoise(float seconds, std::uint64_t seed, int rate) {
         b0 = 0.99765f * b0 + sample * 0.0990460f;
         b1 = 0.96300f * b1 + sample * 0.2965164f;
         b2 = 0.57000f * b2 + sample * 1.0526913f;
-        sample = (b0 + b1 + b2 + sample * 0.1848f) * 0.25f;
+        sample = b0 + b1 + b2 + sample * 0.1848f;
     }
-    return wave;
+    // Its loudest sample reaches 1, as white noise does.
+    return wave.normalise(1);
 }
 
 Wave tones(float seconds, const std::vector<Partial>& partials, int rate) {

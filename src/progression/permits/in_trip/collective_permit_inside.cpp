@@ -12,14 +12,19 @@
 namespace velmora {
 namespace {
 
-/// The pause menu's buttons move this far aside while the panel is open.
-constexpr Vec3 kButtonsAside{-471, 0, 0};
-constexpr float kPanelWidth = 760;
+// The pause menu's buttons move aside while the panel is open, so that the two stand side by side
+// in the middle, narrow enough for a 4:3 window.
+constexpr float kPauseMenuWidth = 620;
+constexpr float kPanelWidth = 640;
+constexpr float kPanelHeight = 640;
+constexpr Vec3 kButtonsAside{-(kPanelWidth + theme::kMargin) / 2, 0, 0};
+constexpr Vec3 kPanelAside{(kPauseMenuWidth + theme::kMargin) / 2, 0, 0};
+constexpr float kCardWidth = 300;
 
 theme::Node balance(theme::Node line, std::string name, Sprite symbol, Color color,
                     std::string key) {
     using namespace theme;
-    const Node entry = row(line, std::move(name), 6).flex();
+    const Node entry = row(line, std::move(name), 8);
     icon(entry, std::move(symbol), 32).color(color);
     label(entry, std::move(key), Role::Caption);
     return text(entry, "Value", Role::Strong);
@@ -29,11 +34,11 @@ theme::Node balance(theme::Node line, std::string name, Sprite symbol, Color col
 
 void CollectivePermitInside::layOut(theme::Node screen) {
     using namespace theme;
-    const Node sheet = card(screen, "PermitPanel").width(kPanelWidth).height(720);
-    sheet.align(Align::End, Align::Centre).margin(0, 0, 150, 0).asColumn(kGap).padding(32);
+    const Node sheet = card(screen, "PermitPanel").size(kPanelWidth, kPanelHeight).centred();
+    sheet.asColumn(kGap).padding(32).object().setLocalPosition(kPanelAside);
     container = sheet.hidden();
     label(sheet, "ZRL_UnlockNow", Role::Title);
-    const Node balances = row(sheet, "Balances", 12).height(48);
+    const Node balances = row(sheet, "Balances", 36).height(48);
     gems = balance(balances, "Gems", "diamond", kGemBlue, "GEMS");
     credits = balance(balances, "Coins", "toll", kAmber, "COINS");
     level = balance(balances, "Level", "military_tech", kNavy, "LEVEL");
@@ -50,7 +55,7 @@ void CollectivePermitInside::Init() {
     const PlayerData& profile = MainController::playerdata;
     for (std::size_t k = 0; k < offered.size(); ++k) {
         const Ref<Permit> permit = offered[k];
-        StoreSampleCard& card = buildStoreSampleCard(*parent, permit->name());
+        StoreSampleCard& card = buildStoreSampleCard(*parent, permit->name(), kCardWidth);
         card.button->onClick.add(this, [this, k] { Purchase(k); });
         card.show(permit);
         cardsList.push_back(card);

@@ -9,12 +9,6 @@ namespace velmora {
 
 using namespace theme;
 
-namespace {
-
-constexpr float kCardWidth = 340;
-
-}  // namespace
-
 void StoreSampleCard::show(Ref<Permit> permit) {
     p = permit;
     value->text = permit->title();
@@ -24,8 +18,8 @@ void StoreSampleCard::show(Ref<Permit> permit) {
     currency->object().setActive(false);
 }
 
-StoreSampleCard& buildStoreSampleCard(Node parent, std::string name) {
-    const Node sheet = card(parent, std::move(name)).width(kCardWidth).asColumn(10).padding(20);
+StoreSampleCard& buildStoreSampleCard(Node parent, std::string name, float width) {
+    const Node sheet = card(parent, std::move(name)).width(width).asColumn(10).padding(20);
     auto& made = sheet.add<StoreSampleCard>();
     const Node frame = box(sheet, "PictureFrame", kNavy, kRadius * 0.6f).flex();
     const Node image = picture(frame, "Picture").color(kWhite);

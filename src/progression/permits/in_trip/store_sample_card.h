@@ -27,6 +27,6 @@ public:
     void show(Ref<Permit> permit);
 };
 
-StoreSampleCard& buildStoreSampleCard(theme::Node parent, std::string name);
+StoreSampleCard& buildStoreSampleCard(theme::Node parent, std::string name, float width);
 
 }  // namespace velmora

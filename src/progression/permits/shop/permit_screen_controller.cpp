@@ -110,7 +110,6 @@ void PermitScreenController::Awake() {
 
 void PermitScreenController::onOpen() {
     ispermit = true;
-    MainController::AnalyticsScreen("Permit", "PermitScreen");
     menuFrame().showBars("ZRL_PermitShop");
 
     const bool from_career =

@@ -1,6 +1,8 @@
 #include "progression/permits/shop/permit_shop_layout.h"
 
 #include "menus/frame/frame_layout.h"
+#include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "progression/permits/permit.h"
 #include "progression/permits/shop/permit_screen_controller.h"
@@ -16,6 +18,7 @@ constexpr float kSquareHeight = 200;
 constexpr float kDetailWidth = 620;
 constexpr float kPictureHeight = 280;
 constexpr float kLargestIcon = 170;
+constexpr std::string_view kUnlockChime = "sounds/unlock_chime.wav";
 
 struct TabLook {
     const char* name;
@@ -23,9 +26,11 @@ struct TabLook {
     const char* key;
 };
 
-constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "ZRL_ShopMap"},
-                                              {"ProfileTab", "person", "ZRL_ShopProfile"},
+/// As the career screen shows them.
+constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "MAP"},
+                                              {"DriverTab", "badge", "DRIVER"},
                                               {"PermitsTab", "verified", "PERMITS"}}};
+constexpr float kCareerTabHeight = 200;
 
 Node permitPicture(Node parent, const Permit& permit, float icon_size) {
     const Sprite sprite = permit.picture();
@@ -53,13 +58,13 @@ void addTabs(Node page, PermitScreenController& shop) {
     }
 }
 
-void addCareerPanel(Node body, PermitScreenController& shop) {
-    const Node panel = column(body, "CareerPanel").width(kSideTabsWidth).hidden();
+void addCareerPanel(Node page, PermitScreenController& shop) {
+    const Node panel = column(page, "CareerPanel").width(kSideTabsWidth).hidden();
     shop.careerPanel = panel;
     for (const auto& [name, symbol, key] : kCareerTabs) {
-        shop.careerCategoryButtons.push_back(tileButton(panel, name, key, symbol, 52).height(150));
+        shop.careerCategoryButtons.push_back(
+            tileButton(panel, name, key, symbol, 56).height(kCareerTabHeight));
     }
-    spacer(panel);
 }
 
 PermitCardInfo requirement(Node detail, std::string name, std::string key) {
@@ -96,12 +101,16 @@ void addDetail(Node body, PermitSquareController& square) {
     square.permitImage = image;
     square.permitName = text(detail, "PermitName", Role::Heading).fontSize(44).height(60);
 
-    const Node owned = row(detail, "Owned", 10).height(44);
+    const Node owned = row(detail, "Sequence", 10).height(44);
     square.sequenceCard = owned.hidden();
     icon(owned, "verified", 36).color(kGreen);
     label(owned, "Owned", Role::Strong);
     square.sequenceCategory = text(owned, "Category", Role::Caption).flex();
-    square.unlockSound = owned.add<AudioSource>();
+    auto& chime = owned.add<AudioSource>();
+    if (resources::library().contains(kUnlockChime)) {
+        chime.clip = resources::library().load<AudioClip>(kUnlockChime);
+    }
+    square.unlockSound = chime;
 
     square.driver_Level = requirement(detail, "DriverLevel", "Driver level");
     square.gemRequired = requirement(detail, "Gems", "Gems needed");
@@ -150,10 +159,11 @@ ScreenType& buildPermitShop(Object& menu) {
     shop.yellowBG = panel(screen, "YellowBG", kYellow).hidden();
     const Node page = group(screen, "Page")
                           .margin(kMargin, kMargin, kMargin, kMargin + kBottomBarHeight)
-                          .asColumn(kGap);
-    addTabs(page, shop);
-    const Node body = row(page, "Body", kGap).flex();
-    addCareerPanel(body, shop);
+                          .asRow(kMargin);
+    addCareerPanel(page, shop);
+    const Node main = column(page, "Main", kGap).flex();
+    addTabs(main, shop);
+    const Node body = row(main, "Body", kGap).flex();
     shop.contentArea = scrollingCards(grid(body, "Squares", 4, kSquareHeight)).flex();
 
     auto& square = screen.add<PermitSquareController>();

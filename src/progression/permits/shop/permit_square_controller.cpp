@@ -120,6 +120,10 @@ void PermitSquareController::OnDestroy() {
 }
 
 void PermitSquareController::RefreshPermitSquare() {
+    if (AdScript::instance) {
+        AdScript::instance->permitId = 0;
+        AdScript::instance->LoadRewardsAds();
+    }
     const Ref<Permit> permit = cpsController->currentPermit;
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;
@@ -260,8 +264,9 @@ void PermitSquareController::purchaseFunc(Ref<Permit> permit) {
 
 void PermitSquareController::PurchaseCompleted() {
     if (!PermitScreenController::ispermit) return;
-    if (unlockSound && !unlockSound->isPlaying()) unlockSound->play();
     cpsController->PermitButtonClicked(cpsController->storedIndex());
+    // The card that it plays from shows once the permit is owned.
+    if (!unlockSound->isPlaying()) unlockSound->play();
 }
 
 void PermitSquareController::download() {

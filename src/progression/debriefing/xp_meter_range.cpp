@@ -1,0 +1,71 @@
+#include "progression/debriefing/xp_meter_range.h"
+
+#include "platform/base/random.h"
+#include "platform/input/input.h"
+#include "platform/scene/object.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/text.h"
+#include "progression/debriefing/trip_payout.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLeastEarned = 453;
+constexpr int kMostEarned = 922;
+
+void showLevel(Text& text, int level) {
+    text.text = "Driver Level: " + std::to_string(level);
+}
+
+}  // namespace
+
+int XPMeterRange::getRange() const {
+    return getRange(driverLevel);
+}
+
+int XPMeterRange::getRange(int level) {
+    return velmora::getRange(level);
+}
+
+void XPMeterRange::Start() {
+    show(preferences::getInt(kStoredXp));
+    showLevel(*driverLevelText, driverLevel);
+}
+
+void XPMeterRange::Update() {
+    if (!settings().debugKeys || !input::keyPressed(input::Key::M)) return;
+    card->setActive(true);
+    startRoutine(
+        FixRange(random::range(kLeastEarned, kMostEarned + 1), preferences::getInt(kStoredXp)));
+}
+
+void XPMeterRange::show(int value) {
+    text->text = std::to_string(value) + "XP/" + std::to_string(getRange()) + "XP";
+}
+
+Routine XPMeterRange::FixRange(int earnedXP, int previousXP) {
+    currentXP = previousXP;
+    if (earnedXP + previousXP > getRange()) {
+        targetXP = getRange();
+        futureTargetXP = previousXP + earnedXP - getRange();
+    } else {
+        targetXP = previousXP + earnedXP;
+        futureTargetXP = 0;
+    }
+    while (currentXP <= targetXP) {
+        show(currentXP);
+        ++currentXP;
+        co_await nextFrame();
+    }
+    currentXP = targetXP;
+    show(currentXP);
+    preferences::setInt(kStoredXp, currentXP);
+    if (futureTargetXP != 0) {
+        ++driverLevel;
+        showLevel(*driverLevelText, driverLevel);
+        startRoutine(FixRange(futureTargetXP, 0));
+    }
+}
+
+}  // namespace velmora

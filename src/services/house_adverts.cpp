@@ -125,7 +125,15 @@ bool HouseAdverts::mayCollectPersonalInformation() const {
 }
 
 void HouseAdverts::loadConsentDialog() {
-    view().later([this] { consentDialogLoadedEvent(); });
+    // Either answer is kept: a player who declined is not asked again at every start.
+    const bool answered = preferences::has(kConsentKey);
+    view().later([this, answered] {
+        if (answered) {
+            consentDialogFailedEvent();
+        } else {
+            consentDialogLoadedEvent();
+        }
+    });
 }
 
 void HouseAdverts::showConsentDialog() {

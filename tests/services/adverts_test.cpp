@@ -109,13 +109,17 @@ TEST_F(Adverts, TheRunHasOneInterstitialAndTheBannerWaitsToBeAskedFor) {
     EXPECT_FALSE(network().showingBanner());
 }
 
-TEST_F(Adverts, TheConsentDialogAsksUntilThePlayerAllows) {
-    preferences::setInt("advertConsent", 0);
+TEST_F(Adverts, TheConsentDialogAsksUntilThePlayerAnswers) {
+    preferences::remove("advertConsent");
     boot();
     ASSERT_TRUE(runUntil([] { return test::findShown("AdvertConsent") != nullptr; }, 1));
-    hand.click("Allow");
-    EXPECT_TRUE(network().mayCollectPersonalInformation());
+    hand.click("Decline");
+    EXPECT_FALSE(network().mayCollectPersonalInformation());
     EXPECT_FALSE(test::findShown("AdvertConsent"));
+
+    network().loadConsentDialog();
+    runFrames(5);
+    EXPECT_FALSE(test::findShown("AdvertConsent")) << "a decline is an answer too";
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "core/route_map/city_class.h"
 #include "core/route_map/route_info.h"
 #include "core/trip/game_data.h"
+#include "driving/end_controller.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "driving/player/player_train_manager.h"
+#include "driving/stops/station_stop_controller.h"
 #include "menus/frame/ui_manager.h"
 #include "pilot/command.h"
 #include "pilot/driver.h"
@@ -102,6 +104,9 @@ struct CameraWalk {
         revealBar(player);
         if (standing) {
             if (!station_done && pressAngle(player)) return;
+            // The first view was already chosen when the train stopped, so its press changed
+            // nothing; once the others have been shown it takes its turn.
+            if (!station_done && Player::sees("Angle_btn0")) player.press("Angle_btn0");
             station_done = true;
             angle = 0;
             return;
@@ -299,9 +304,16 @@ void Tour::tripToTheEnd() {
                 [shown](const AngleClass& angle) { *shown = angle.angle; });
         }
         if (const std::optional<CameraPermitType> kind = std::exchange(*shown, std::nullopt)) {
-            if (kinds.insert(*kind).second) {
+            // At the last stop the debriefing covers the view before it settles; the world
+            // tour shows that kind.
+            const bool ending = Game::hub().endController->stopping() ||
+                                Game::playerTrainManager->stationStopController->state ==
+                                    TrainStoppage::LastStation;
+            if (!kinds.contains(*kind)) {
                 player.wait(kCameraSettle);
-                shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
+                if (!ending && kinds.insert(*kind).second) {
+                    shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
+                }
             }
         }
         std::vector<std::string> news;

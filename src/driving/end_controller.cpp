@@ -20,6 +20,7 @@
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
 #include "services/ad_script.h"
+#include "services/google_play_service.h"
 
 namespace velmora {
 namespace {
@@ -58,6 +59,7 @@ Routine EndController::EndGameRoutine(TripResult result) {
     MainController::endResult = result;
     state = EndGameState::Stopping;
     if (AdScript::instance) AdScript::instance->bannerHide();
+    if (MainController::googlePlayService) MainController::googlePlayService->SaveGame();
     TrackChangeTechController::trackManager->isStopping = true;
     if (completed) MainController::playerdata.isRewardAds = true;
     MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",

@@ -176,7 +176,7 @@ void HouseAdverts::showInterstitial(const std::string& unit) {
     interstitial_loaded = false;
     HouseAdvertView& shown = view();
     showCreative(shown, creative(shown_adverts++, false));
-    shown.countdown->text.clear();
+    shown.countdown->object().setActive(false);
     setCaption(*shown.close, "ZRL_AdvertClose");
     shown.close->onClick.clear();
     shown.close->onClick.add([this, unit] {
@@ -205,6 +205,7 @@ void HouseAdverts::showRewardedVideo(const std::string& unit, const std::string&
     rewarded_loaded = false;
     HouseAdvertView& shown = view();
     showCreative(shown, creative(shown_adverts++, true));
+    shown.countdown->object().setActive(true);
     shown.fullScreen->setActive(true);
     shown.startRoutine(runVideo(shown, [this, unit](bool watched) {
         if (watched) rewardReceivedEvent(unit, "reward", 1);

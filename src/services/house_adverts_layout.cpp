@@ -48,7 +48,7 @@ void addConsent(Node root, HouseAdvertView& view) {
     label(asked.card, "ZRL_ConsentTitle", Role::Heading).centreText();
     label(asked.card, "ZRL_ConsentText").centreText();
     const Node answers = row(asked.card, "Answers", kGap).height(kTouchSize);
-    view.decline = button(answers, "Decline", "ZRL_ConsentDecline").flex().flat();
+    view.decline = button(answers, "Decline", "ZRL_ConsentDecline").flex().color(kPaper).flat();
     view.allow = button(answers, "Allow", "ZRL_ConsentAllow").flex().color(kYellow).flat();
 }
 

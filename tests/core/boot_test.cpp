@@ -4,6 +4,7 @@
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
 #include "core/saves/save_text_file.h"
+#include "platform/graphics/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -111,6 +112,14 @@ TEST_F(Boot, LabelsFollowTheLanguageAndShowKeysWhenItsFileIsMissing) {
     expected_errors = 1;
     runFrames(2);
     EXPECT_EQ(label->text, "ZRL_Loading");
+}
+
+TEST_F(Boot, TheSavedPictureQualityHoldsFromTheStart) {
+    quality::setLevel(0);
+    SaveTextFile::SaveData(SaveGameEnum::OptionData,
+                           OptionsData{.graphicsData = {{.graphicsButton = 3}}});
+    boot();
+    EXPECT_EQ(quality::level(), 3);
 }
 
 }  // namespace

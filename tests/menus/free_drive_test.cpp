@@ -148,6 +148,21 @@ TEST_F(FreeDriveTest, ThePayloadOutlastsTheCoachStepAndTheChoicesAreSaved) {
     EXPECT_EQ(trip().coach_id, 124);
 }
 
+TEST_F(FreeDriveTest, TheLastOriginComesBackWithItsDestination) {
+    ownEverything();
+    hand.click("Drive");
+    next(2);
+    click({"Stations/Harrow Mill", "Next", "Stations/Aldmere", "Next"});
+    EXPECT_EQ(trip().ending_station, 1);
+
+    menuFrame().ShowScreen(ScreenNames::mainmenu);
+    hand.click("Drive");
+    next(2);
+    EXPECT_EQ(trip().starting_station, 3);
+    click({"Next", "Next"});
+    EXPECT_EQ(trip().ending_station, 1) << "the saved place names the same station";
+}
+
 TEST_F(FreeDriveTest, NoOrderOfPressesLosesTheStepOrConfirmsAnIncompleteTrip) {
     constexpr std::array kPresses{"Next",
                                   "Next",

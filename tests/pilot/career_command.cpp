@@ -209,7 +209,8 @@ int playScenario(Player& player, Driver& driver, TripAgendas& agendas) {
     visitMainMenu(player);
     player.waitFor("ScenarioList");
     player.takePicture("career-map");
-    if (player.oneIn(4)) {
+    // A look at the driver's page now and then, and on the first visit.
+    if (MainController::gameplayed == 0 || player.oneIn(4)) {
         player.press("DriverTab");
         player.takePicture("career-driver");
         player.press("MapTab");

@@ -98,9 +98,9 @@ void setOff(Player& player, bool owns_everything) {
 void driveOn(Player& player) {
     constexpr std::array kTempers{Temper::overshooter, Temper::red_runner, Temper::careful};
     Driver driver(player, kTempers.at(player.pick(kTempers.size())));
-    const float until = timing::now() + kDrivingSpell;
+    const float until = timing::realNow() + kDrivingSpell;
     try {
-        driver.driveUntil([&] { return timing::now() > until; });
+        driver.driveUntil([&] { return timing::realNow() > until; });
     } catch (const std::exception& failure) {
         log::info("the driving broke off: {}", failure.what());
     }
@@ -124,8 +124,8 @@ bool playMonkey(const Options& options, const MonkeyOptions& monkey) {
     while (timing::frame() < end && !stuck) {
         seen.insert(screenName());
         if (MainController::dynamicLoad && MainController::dynamicLoad->isShowing()) {
-            if (loading_since < 0) loading_since = timing::now();
-            stuck = timing::now() - loading_since > kLongestLoad;
+            if (loading_since < 0) loading_since = timing::realNow();
+            stuck = timing::realNow() - loading_since > kLongestLoad;
             player.runFrame();
             continue;
         }

@@ -55,6 +55,19 @@ void Player::start() {
     runFrame();
 }
 
+void Player::runFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    engine.runFrame();
+    if (on_frame) {
+        on_frame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+    }
+}
+
+void Player::drawEveryFrame(bool on) {
+    if (auto* const camera = dynamic_cast<OffscreenBackend*>(backend.get())) camera->drawing = on;
+}
+
 void Player::wait(float seconds) {
     for (const float end = timing::realNow() + seconds; timing::realNow() < end;) runFrame();
 }
@@ -105,11 +118,11 @@ void Player::takePicture(const std::string& name) {
     if (on_picture && !on_picture(name)) return;
     auto* const camera = dynamic_cast<OffscreenBackend*>(backend.get());
     if (camera == nullptr) return;
-    camera->drawing = true;
+    const bool was_drawing = std::exchange(camera->drawing, true);
     runFrame();
     std::filesystem::create_directories(shots);
     screen::capture().savePng(shots / (name + ".png"));
-    camera->drawing = false;
+    camera->drawing = was_drawing;
 }
 
 }  // namespace velmora::pilot

@@ -26,7 +26,11 @@ public:
     /// Starts the game and leaves it at its first screen: the language picker on a new machine.
     void start();
 
-    void runFrame() { engine.runFrame(); }
+    void runFrame();
+    /// Off screen, when pictures were asked for: draws every frame from now on, or none.
+    void drawEveryFrame(bool on);
+    /// Called after each frame that the player runs, with its length in milliseconds.
+    std::function<void(double)> on_frame;
     /// In real time.
     void wait(float seconds);
     void waitUntil(const std::function<bool()>& done, float limit, std::string_view what);

@@ -28,6 +28,7 @@ constexpr std::array kSceneNames{"boot", "menu", "drive", "debriefing"};
 /// The parts of a screen that name it, by the ends of their objects' names.
 constexpr std::array kNamedParts{"Dialog", "Page", "Step", "Picker", "Alert"};
 constexpr float kStepPause = 0.25f;
+constexpr std::array kCrosses{"CancelButton", "Close"};
 
 bool endsWith(std::string_view name, std::string_view end) {
     return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
@@ -65,6 +66,10 @@ bool loading() {
 /// One step towards the main menu.
 void stepBack(Player& player) {
     if (Player::sees("AlertButton")) return player.press("AlertButton");
+    // Panels over a scene close by their cross.
+    for (const char* cross : kCrosses) {
+        if (Player::sees(cross)) return player.press(cross);
+    }
     switch (scenes::current()) {
         case kBootScene:
             if (Player::sees("ConfirmLanguage")) {
@@ -123,9 +128,9 @@ bool atMainMenu() {
 }
 
 bool reachMainMenu(Player& player, float limit) {
-    const float end = timing::now() + limit;
+    const float end = timing::realNow() + limit;
     while (!atMainMenu()) {
-        if (application::quitRequested() || timing::now() > end) return false;
+        if (application::quitRequested() || timing::realNow() > end) return false;
         if (loading()) {
             player.wait(kStepPause);
             continue;

@@ -11,11 +11,9 @@
 #include "core/route_map/city_class.h"
 #include "core/route_map/route_info.h"
 #include "core/trip/game_data.h"
-#include "driving/end_controller.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "driving/player/player_train_manager.h"
-#include "driving/stops/station_stop_controller.h"
 #include "menus/frame/ui_manager.h"
 #include "pilot/command.h"
 #include "pilot/driver.h"
@@ -45,6 +43,7 @@ constexpr std::array kHours{Hour{"noon", 12}, Hour{"dawn", 5.75f}, Hour{"dusk", 
 constexpr float kSettle = 1;
 /// For a camera that glides to its place.
 constexpr float kCameraSettle = 2;
+constexpr float kStationSettle = 0.3f;
 /// Camera kinds of which there are more than the pictures need.
 constexpr std::size_t kCameraKinds = 26;
 
@@ -304,16 +303,10 @@ void Tour::tripToTheEnd() {
                 [shown](const AngleClass& angle) { *shown = angle.angle; });
         }
         if (const std::optional<CameraPermitType> kind = std::exchange(*shown, std::nullopt)) {
-            // At the last stop the debriefing covers the view before it settles; the world
-            // tour shows that kind.
-            const bool ending = Game::hub().endController->stopping() ||
-                                Game::playerTrainManager->stationStopController->state ==
-                                    TrainStoppage::LastStation;
-            if (!kinds.contains(*kind)) {
-                player.wait(kCameraSettle);
-                if (!ending && kinds.insert(*kind).second) {
-                    shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
-                }
+            // At the last stop the trip soon ends; the station's views stand still at once.
+            player.wait(kStationSettle);
+            if (scenes::current() == kDriveScene && kinds.insert(*kind).second) {
+                shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
             }
         }
         std::vector<std::string> news;

@@ -21,12 +21,14 @@ protected:
     }
 };
 
-TEST_F(GameServices, SigningInKeepsTheProfilesScoresInTheDataFolder) {
+TEST_F(GameServices, TheMenuSignsInAndKeepsTheProfilesScoresInTheDataFolder) {
     boot();
+    runFrames(2);
+    ASSERT_TRUE(GooglePlayService::isSignedIn()) << "the main menu's first opening signs in";
     profile().milesDriven = 12'400;
     profile().totalPlayableTime = 90'000;  // a day and an hour
     profile().simulationCompleted = 3;
-    signIn();
+    GameService::instance->submitProfileScores();
     ASSERT_TRUE(GooglePlayService::isSignedIn());
     EXPECT_TRUE(files::exists(data.path() / "games_service.json"));
 
@@ -44,8 +46,9 @@ TEST_F(GameServices, SigningInKeepsTheProfilesScoresInTheDataFolder) {
 }
 
 TEST_F(GameServices, OfflineOrSignedOutNothingIsSubmitted) {
-    boot();
     settings().offline = true;
+    boot();
+    runFrames(2);
     signIn();
     EXPECT_FALSE(GooglePlayService::isSignedIn());
     GameService::instance->submitProfileScores();
@@ -61,6 +64,8 @@ TEST_F(GameServices, AnUnreadableFileIsSetAsideAndCountsAsNoAccount) {
 
 TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn) {
     boot();
+    runFrames(2);
+    gamesService()->signOut();
     test::Hand hand(engine);
     hand.click("Community");
     hand.click("ZRL_CommunityLeaderboards");
@@ -69,6 +74,7 @@ TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn
     runSeconds(2.5f);
 
     signIn();
+    ASSERT_TRUE(GooglePlayService::isSignedIn());
     hand.click("ZRL_CommunityLeaderboards");
     ASSERT_TRUE(test::findShown("LeaderboardScreen"));
     hand.click("LeaderboardScreen/Close");

@@ -10,6 +10,7 @@
 #include "core/packages/legacy/wrapper_class.h"
 #include "core/profile/player_details.h"
 #include "platform/assets/resources.h"
+#include "platform/graphics/quality.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
@@ -44,7 +45,10 @@ void MainController::Awake() {
     instance = this;
     object().keepAcrossScenes();
     assetInstaller = object().addChild("AssetInstaller").add<AssetInstaller>();
-    OptionsData::DeSerializeOptionData();
+    // The chosen picture quality holds from the start, not only once its settings page is opened.
+    if (OptionsData::DeSerializeOptionData() && !optionData.graphicsData.empty()) {
+        quality::setLevel(optionData.qualityLevel());
+    }
 }
 
 void MainController::SecondStart() {

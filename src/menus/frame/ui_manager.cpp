@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/feature_manager.h"
+#include "services/leaderboard_screen.h"
 
 namespace velmora {
 
@@ -64,7 +65,7 @@ Routine UIManager::Init() {
 
 void UIManager::Update() {
     if (!input::keyPressed(input::Key::Escape) || !currentScreen ||
-        MainController::dynamicLoad->isShowing()) {
+        MainController::dynamicLoad->isShowing() || LeaderboardScreen::isOpen()) {
         return;
     }
     if (extitContainer->activeSelf()) {

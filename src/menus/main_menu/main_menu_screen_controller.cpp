@@ -12,6 +12,7 @@
 #include "platform/ui/widget.h"
 #include "progression/permits/permit_controller.h"
 #include "progression/permits/shop/permit_screen_controller.h"
+#include "services/google_play_service.h"
 
 namespace velmora {
 
@@ -74,6 +75,9 @@ void MainMenuScreenController::onOpen() {
     MainController::permitController->PermitCheckStatus();
     SavedData::migrateOnce();
     countRunOnce();
+    static bool signing_in = false;
+    if (!std::exchange(signing_in, true) && MainController::googlePlayService)
+        startRoutine(MainController::googlePlayService->SignIn());
 }
 
 void MainMenuScreenController::onClose() {

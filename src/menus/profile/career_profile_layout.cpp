@@ -16,8 +16,6 @@ constexpr Vec2 kFlagSize{96, 64};
 constexpr float kRingSize = 260;
 constexpr float kDriverCardWidth = 560;
 constexpr float kServiceHeight = 100;
-/// Six rows of statistics fit below the credit bar, each with room for a caption on two lines.
-constexpr float kRowHeight = 104;
 
 struct Stripe {
     Color color;
@@ -123,12 +121,13 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
                            .asColumn(0)
                            .padding(kMargin, kGap);
     label(sheet, "STATISTICS", Role::Caption).height(60);
-    const Node rows = grid(sheet, "Rows", 2, kRowHeight).flex().gap(kGap);
+    // Rows as tall as their words, which may take two lines in a narrow window.
+    const Node rows = grid(sheet, "Rows", 2).flex().gap(kGap);
     for (std::size_t index = 0; index < kRows.size(); ++index) {
         const RowLook& look = kRows[index];
         const Node entry = look.board ? cardButton(rows, look.key).color(kPaper).flat()
                                       : box(rows, look.key, kPaper, 14);
-        entry.asRow(kGap).padding(20, 8);
+        entry.asRow(kGap).padding(20, 12).height(Widget::kAuto);
         icon(entry, look.icon, 44).color(kNavy);
         const Node words = column(entry, "Words", 0).flex().justify(Align::Centre);
         label(words, look.key, Role::Caption);

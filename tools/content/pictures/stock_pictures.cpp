@@ -90,7 +90,8 @@ void photographStock(const ContentFolders& folders, JobOutput& output) {
 
 std::vector<Job> stockPictureJobs(const ContentFolders& folders) {
     return {{.name = "pictures/stock",
-             .inputs = {"content/stock", "tools/content/stock", "tools/content/pictures"},
+             .inputs = {"content/stock", "tools/content/stock", "tools/content/pictures",
+                        "tools/content/routes/plan/track_measures.h"},
              // The templates that it photographs refer to the built-in sounds.
              .after = {"sounds/"},
              .run = std::bind_front(photographStock, folders)}};

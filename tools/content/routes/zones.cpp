@@ -29,15 +29,13 @@ struct Zone {
 };
 
 void addBoxesAlong(TemplateNode& parent, const Alignment& line, Stretch stretch, Zone zone) {
-    const int boxes = std::max(1, static_cast<int>(std::ceil(stretch.length() / kLongestBox)));
-    const float length = stretch.length() / static_cast<float>(boxes);
-    for (int i = 0; i < boxes; ++i) {
-        const Pose pose = line.poseAt(stretch.from + length * (static_cast<float>(i) + 0.5f));
-        parent.addChild(fmt::format("Zone {}", i))
-            .place(pose.position, lookRotation(pose.ahead()))
+    for (int i = 0; const Piece& piece : piecesAlong(line, stretch, kLongestBox)) {
+        parent.addChild(fmt::format("Zone {}", i++))
+            .place(piece.pose.position, lookRotation(piece.pose.ahead()))
             .add("Bound", {{"boundState", zone.kind}})
-            .add("BoxTarget", {{"center", Vec3(0, kCoverHeight / 2, 0)},
-                               {"size", Vec3(2 * zone.half_width, kCoverHeight, length + kSeam)}});
+            .add("BoxTarget",
+                 {{"center", Vec3(0, kCoverHeight / 2, 0)},
+                  {"size", Vec3(2 * zone.half_width, kCoverHeight, piece.length + kSeam)}});
     }
 }
 

@@ -34,16 +34,11 @@ void addZones(const TrackPlan& plan, TemplateNode& parent, const std::string& cu
         for (const FeatureDescription& feature : leg.description.features) {
             const char* kind = zoneOf(feature.kind);
             if (kind == nullptr) continue;
-            const Stretch stretch = leg.stretchOf(feature);
-            const int pieces = static_cast<int>(std::ceil(stretch.length() / kLongestPiece));
-            const float length = stretch.length() / static_cast<float>(pieces);
-            for (int piece = 0; piece < pieces; ++piece) {
-                const Pose pose =
-                    line.poseAt(stretch.from + length * (static_cast<float>(piece) + 0.5f));
+            for (const Piece& piece : piecesAlong(line, leg.stretchOf(feature), kLongestPiece)) {
                 zones.addChild(kind)
-                    .place(pose.position + kUp * (kZoneFloor + kZoneSize.y / 2),
-                           angleAxis(pose.heading, kUp))
-                    .scale({kZoneSize.x, kZoneSize.y, length})
+                    .place(piece.pose.position + kUp * (kZoneFloor + kZoneSize.y / 2),
+                           angleAxis(piece.pose.heading, kUp))
+                    .scale({kZoneSize.x, kZoneSize.y, piece.length})
                     .add("MeshRenderer", {{"mesh", cube}, {"enabled", false}})
                     .add("SoundObjectData", {{"soundType", kind}});
             }

@@ -70,7 +70,14 @@ void DriveRouteController::onOpen() {
     if (choosesOrigin()) {
         resetRoute(*Game::gameData);
         showStations(allStations());
-        if (!listed.empty()) choose(0);
+        // The origin of the last trip comes back with it: the saved destination is a place in
+        // the list of what that origin reaches, and would otherwise name another station.
+        if (!listed.empty()) {
+            const int saved = MainController::driverData.routeSelection.driveFromRoute;
+            const int index = std::clamp(saved, 0, static_cast<int>(listed.size()) - 1);
+            choose(index);
+            fromGridContent->reveal(routesButton.at(static_cast<std::size_t>(index))->object());
+        }
     } else {
         Game::gameData->StationList.clear();
         setTripType(TripType::singleTrip);

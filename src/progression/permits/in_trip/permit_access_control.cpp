@@ -18,7 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr float kPromptSeconds = 2;
-constexpr float kPromptRaise = 150;
+/// Below the display and the messages, clear of the door and cab buttons at the bottom.
+constexpr float kPromptTop = 240;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void PermitAccessControl::layOut() {
     const Node screen = canvas(object().addChild("PermitPrompt"), kWaitingLayer);
     container = screen;
     const Node prompt = cardButton(screen, "Prompt").asRow(20).padding(24, 12).height(112);
-    prompt.align(Align::Centre, Align::End).margin(0, 0, 0, kPromptRaise);
+    prompt.align(Align::Centre, Align::Start).margin(0, kPromptTop, 0, 0);
     button = prompt;
     permitImage = icon(prompt, {}, 60);
     const Node words = column(prompt, "Words", 4).justify(Align::Centre);

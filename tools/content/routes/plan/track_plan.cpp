@@ -26,6 +26,17 @@ Pose TrackPlan::poseOf(const LegPlan& leg, const FeatureDescription& feature) co
     return {center.at({feature.beside, 0, 0}), center.heading};
 }
 
+std::vector<Piece> piecesAlong(const Alignment& line, Stretch stretch, float longest) {
+    const int count = std::max(1, static_cast<int>(std::ceil(stretch.length() / longest)));
+    const float length = stretch.length() / static_cast<float>(count);
+    std::vector<Piece> pieces;
+    for (int i = 0; i < count; ++i) {
+        pieces.push_back(
+            {line.poseAt(stretch.from + length * (static_cast<float>(i) + 0.5f)), length});
+    }
+    return pieces;
+}
+
 std::vector<Vec3> TrackPlan::pathOf(int track) const {
     constexpr float kControlPointStep = 10;
     const Stretch stretch = tracks.at(track).extent.widened(measures::kTrackOverrun);

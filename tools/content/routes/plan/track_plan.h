@@ -28,6 +28,17 @@ struct Stretch {
     Stretch widened(float margin) const { return {from - margin, to + margin}; }
 };
 
+/// A stretch cut into equal pieces, so that boxes laid along it follow a curve.
+struct Piece {
+    /// At the middle of the piece.
+    Pose pose;
+    float length = 0;
+};
+
+/// The pieces of `stretch` along `line`, as few as leave none longer than `longest`, and one at
+/// the least.
+std::vector<Piece> piecesAlong(const Alignment& line, Stretch stretch, float longest);
+
 /// A double track: a route's trunk with its left branch, or its right branch.
 struct LinePlan {
     Alignment alignment;

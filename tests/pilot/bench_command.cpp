@@ -1,0 +1,251 @@
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+
+#include "core/app/dynamic_load.h"
+#include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
+#include "core/route_map/city_class.h"
+#include "core/route_map/route_info.h"
+#include "core/saves/options_data.h"
+#include "core/trip/game_data.h"
+#include "driving/game.h"
+#include "network/track/track_manager.h"
+#include "network/trains/train_controller.h"
+#include "pilot/command.h"
+#include "pilot/driver.h"
+#include "pilot/free_drive.h"
+#include "platform/desktop/gl/program.h"
+#include "platform/desktop/gl/render_target.h"
+#include "platform/desktop/offscreen_backend.h"
+#include "platform/graphics/quality.h"
+#include "platform/graphics/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "support/paths.h"
+#include "support/railway.h"
+
+namespace velmora::pilot {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Set before `main` runs, so as near to the start of the process as a program can see.
+const Clock::time_point kProcessStart = Clock::now();
+
+constexpr int kFloorWarmUp = 10;
+constexpr int kFloorPasses = 60;
+constexpr int kPictureSide = 256;
+constexpr float kWarmUpSeconds = 10;
+constexpr int kLogicFrames = 1200;
+constexpr int kStationsPerTwoTrains = 1;
+constexpr int kFewestStations = 4;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// The peak resident memory of the process so far.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+constexpr std::string_view kFloorVertex = R"(
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner * vec2(8.0, 4.5);
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFloorFragment = R"(
+uniform sampler2D picture;
+uniform vec3 light;
+in vec2 uv;
+out vec4 colour;
+void main() {
+    vec3 normal = normalize(vec3(sin(uv.x * 3.0), cos(uv.y * 3.0), 2.0));
+    float lit = 0.3 + 0.7 * max(dot(normal, light), 0.0);
+    colour = vec4(texture(picture, uv).rgb * lit, 1.0);
+})";
+
+/// One lit, textured pass over the whole screen and the wait for it to be shown, as the median
+/// of many. It needs the context of an off-screen back end, and leaves its state changed.
+double measureFloor() {
+    Picture picture(kPictureSide, kPictureSide);
+    for (int y = 0; y < kPictureSide; ++y) {
+        for (int x = 0; x < kPictureSide; ++x) {
+            const auto shade = static_cast<std::uint8_t>(((x ^ y) & 0xff) / 2 + 64);
+            picture.pixels[static_cast<std::size_t>(y * kPictureSide + x)] =
+                Pixel(shade, shade / 2 + 64, 255 - shade, 255);
+        }
+    }
+    const gl::Texture texture(picture, {GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR});
+    gl::Program program(kFloorVertex, kFloorFragment);
+    const gl::VertexArray nothing;
+    const gl::RenderTarget target(screen::size());
+
+    std::vector<double> passes;
+    for (int pass = 0; pass < kFloorWarmUp + kFloorPasses; ++pass) {
+        const Clock::time_point start = Clock::now();
+        glBindFramebuffer(GL_FRAMEBUFFER, target.id());
+        glViewport(0, 0, screen::size().x, screen::size().y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        program.use();
+        texture.bind();
+        program.set("picture", 0);
+        program.set("light", glm::normalize(Vec3(0.3f, 0.5f, 0.8f)));
+        nothing.bind();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glFinish();
+        if (pass >= kFloorWarmUp) passes.push_back(millisecondsSince(start));
+    }
+    return median(passes);
+}
+
+/// The first station with two legs ahead of it in a row, neither ending at a junction.
+TripWish fixedTrip() {
+    TripWish wish{.type = TripType::singleTrip, .weather = 0, .hour = 12.0f, .plain = true};
+    for (const Ref<CityClass>& from : MainController::routeInfo->cities) {
+        if (from->isJunction()) continue;
+        for (const Neighbour& next : from->neighbours(Direction::forward)) {
+            if (next.city->isJunction()) continue;
+            for (const Neighbour& after : next.city->neighbours(next.arrival)) {
+                if (after.city->isJunction()) continue;
+                wish.from = from->stationid;
+                wish.to = after.city->stationid;
+                return wish;
+            }
+        }
+    }
+    throw std::runtime_error("no route has two legs in a row");
+}
+
+/// What the frames of one drive took, from the end of its loading panel to the end of the drive.
+struct Drive {
+    std::vector<double> frames;
+    int draw_calls = 0;
+    int triangles = 0;
+};
+
+Drive drive(Player& player, TripWish& wish) {
+    setUpFreeDrive(player, wish);
+    // The second drive takes the same stock.
+    wish.engine = Game::trip().engine_id;
+    wish.coaches = Game::trip().coach_id;
+    Drive measured;
+    player.on_frame = [&](double milliseconds) {
+        if (scenes::current() != kDriveScene || MainController::dynamicLoad->isShowing()) return;
+        measured.frames.push_back(milliseconds);
+        measured.draw_calls = std::max(measured.draw_calls, screen::statistics().draw_calls);
+        measured.triangles = std::max(measured.triangles, screen::statistics().triangles);
+    };
+    Driver driver(player, Temper::careful);
+    const bool arrived = driver.driveTrip();
+    player.on_frame = nullptr;
+    if (!arrived) throw std::runtime_error("the bench's trip got stuck");
+    returnToMenu(player);
+    player.waitFor("Drive");
+    return measured;
+}
+
+/// The top level also casts shadows.
+void writeShadows(const Options& options) {
+    if (options.quality != quality::kLevels - 1) return;
+    OptionsData::DeSerializeOptionData();
+    std::vector<GraphicsData>& rows = MainController::optionData.graphicsData;
+    rows.resize(std::max<std::size_t>(rows.size(), 2));
+    rows[static_cast<std::size_t>(graphicsType::shadow)].graphicsToggle = false;
+    OptionsData::SerializedOptionsData();
+}
+
+bool benchTrip(Options options) {
+    const test::TemporaryFolder pictures;
+    if (options.shots.empty()) options.shots = pictures.path();
+    writeShadows(options);
+    ownEverything();
+    // The first drive would otherwise pick a quality by the frame rate.
+    preferences::setInt("checkFrame", 1);
+    Player player(options);
+    player.drawEveryFrame(true);
+    player.boot();
+    const double boot_ms = millisecondsSince(kProcessStart);
+
+    TripWish wish = fixedTrip();
+    const Drive drawn = drive(player, wish);
+    const double rss_mb = peakMegabytes();
+    player.drawEveryFrame(false);
+    const Drive headless = drive(player, wish);
+    const double floor_ms = measureFloor();
+
+    printLine(fmt::format(
+        R"({{"floor_ms":{:.2f},"frame_ms":{:.2f},"worst_frame_ms":{:.2f},"logic_ms":{:.3f},)"
+        R"("draw_calls":{},"triangles":{},"boot_ms":{:.0f},"rss_mb":{:.0f},"quality":{},)"
+        R"("from":{},"to":{},"frames":{}}})",
+        floor_ms, median(drawn.frames), drawn.frames.empty() ? 0 : std::ranges::max(drawn.frames),
+        median(headless.frames), drawn.draw_calls, drawn.triangles, boot_ms, rss_mb,
+        quality::level(), *wish.from, *wish.to, drawn.frames.size()));
+    return !drawn.frames.empty() && !headless.frames.empty();
+}
+
+/// A line with room for the trains at its stations, and nothing drawn.
+bool benchTraffic(const Options& options, int trains) {
+    OffscreenBackend backend(glm::ivec2(options.width, options.height), options.fps);
+    backend.drawing = false;
+    Engine engine(backend);
+    const int stations = std::max(kFewestStations, trains / 2 * kStationsPerTwoTrains + 2);
+    test::Railway railway(engine, test::Railway::line(stations));
+    railway.addComputerTrains(trains);
+    railway.open();
+    for (const float end = timing::realNow() + kWarmUpSeconds; timing::realNow() < end;) {
+        engine.runFrame();
+    }
+    std::vector<double> frames;
+    std::size_t most_moving = 0;
+    for (int frame = 0; frame < kLogicFrames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        engine.runFrame();
+        frames.push_back(millisecondsSince(start));
+        most_moving = std::max<std::size_t>(
+            most_moving, std::ranges::count_if(railway.network().train_list, [](const auto& train) {
+                return train->current_speed != 0;
+            }));
+    }
+    const double floor_ms = measureFloor();
+    printLine(fmt::format(
+        R"({{"floor_ms":{:.2f},"logic_ms":{:.3f},"trains":{},"stations":{},"moving":{}}})",
+        floor_ms, median(frames), railway.network().train_list.size(), stations, most_moving));
+    // Standing trains would not be much of a measure.
+    return most_moving > 0;
+}
+
+Command::Run declareBench(CLI::App& command) {
+    const auto trains = std::make_shared<int>(0);
+    command.add_option("--trains", *trains,
+                       "Runs the logic alone on a generated line with that many trains");
+    return [trains](const Options& options) {
+        return *trains > 0 ? benchTraffic(options, *trains) : benchTrip(options);
+    };
+}
+
+const Command kBench("bench", "Times a fixed trip drawn off screen and headless, and the floor",
+                     declareBench);
+
+}  // namespace
+}  // namespace velmora::pilot

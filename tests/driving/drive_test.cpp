@@ -7,8 +7,11 @@
 #include "driving/stops/door_script.h"
 #include "network/assembly/rolling_stock.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/adverts.h"
+#include "platform/storage/preferences.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
+#include "services/house_adverts.h"
 #include "support/started_drive.h"
 
 namespace velmora {
@@ -50,6 +53,21 @@ TEST_F(Drive, LeavingWhileTheDoorsOpenIsChargedOnceAndClosesThem) {
     EXPECT_GT(PlayerTrainManager::speed, 0);
     EXPECT_EQ(penalty(), 20);
     EXPECT_EQ(Game::hub().doorScript->MainDoorState, DoorState::close);
+}
+
+TEST_F(Drive, TheAdvertBannerOfTheStationViewLeavesTheDisplayClear) {
+    adverts() = std::make_unique<HouseAdverts>();
+    preferences::setInt("advertConsent", 1);
+    planTrip();
+    openDrive();
+    hand.click("DoorButton");
+    runSeconds(2);
+    EXPECT_TRUE(findShown("AdvertBanner")) << "shown while the passengers board";
+    // The boarding ends with the doors still open, and the drive's display comes back.
+    ASSERT_TRUE(runUntil([] { return findShown("ThrottleLever"); }, 200));
+    EXPECT_EQ(Game::hub().doorScript->MainDoorState, DoorState::open);
+    EXPECT_FALSE(findShown("AdvertBanner"));
+    adverts().reset();
 }
 
 TEST_F(Drive, APauseStopsTheClockAndLeavesEveryPanelAsItWas) {

@@ -103,6 +103,9 @@ struct CameraWalk {
         revealBar(player);
         if (standing) {
             if (!station_done && pressAngle(player)) return;
+            // The first view was already chosen when the train stopped, so its press changed
+            // nothing; once the others have been shown it takes its turn.
+            if (!station_done && Player::sees("Angle_btn0")) player.press("Angle_btn0");
             station_done = true;
             angle = 0;
             return;

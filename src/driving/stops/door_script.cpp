@@ -97,6 +97,8 @@ Routine DoorScript::DoorBehaviourAtStation() {
             waitAtStation.stop();
         }
         feed.messageDequeue(MessageId::WaitSignal);
+        // The drive's display comes back now, and the banner would lie over it.
+        if (AdScript::instance) AdScript::instance->bannerHide();
     }
     DoorTaskHandled = true;
     MessageSystem::TaskCompletedCount();

@@ -3,9 +3,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${VELMORA_JOBS:-$(nproc)}
 
+# install_missing_packages [LIST...]: the packages of these lists, packages.txt by default.
 install_missing_packages() {
-    local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$root/packages.txt"); do
+    local package missing=() as_root=() lists=("$@")
+    ((${#lists[@]})) || lists=("$root/packages.txt")
+    for package in $(sed 's/#.*//' "${lists[@]}"); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
     done

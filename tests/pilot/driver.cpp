@@ -192,7 +192,10 @@ void Driver::workLevers() {
 void Driver::moveLever(const std::string& lever, float now, float wanted) {
     if (held != lever || !Game::hub().drivingControls->dragging()) {
         letGo();
-        const Vec2 handle = ui::screenRect(*test::findShown(lever + "/Handle")).centre();
+        // The train-wait overlay may cover the handle while the lever stands beside it.
+        const Ref<Object> grip = test::findShown(lever + "/Handle");
+        if (!grip) return;
+        const Vec2 handle = ui::screenRect(*grip).centre();
         held = lever;
         held_zero = handle - Vec2(0, now * leverTravel());
         input::feed::mouseMove(handle);

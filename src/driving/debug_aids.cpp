@@ -80,7 +80,8 @@ void PermitFloat::Update() {
     if (all.empty()) return;
     const int picked = random::range(0, std::min(kPicked, static_cast<int>(all.size())));
     const Permit& permit = *all.at(static_cast<std::size_t>(picked));
-    const int price = PermitController::BaseCreditsDataCredits(permit.baseCreditValue);
+    const int price =
+        PermitController::BaseCreditsDataCredits(static_cast<float>(permit.baseCreditValue));
     permitName->text = LocalizationManager::GetLocalizedValue(permit.name());
     permitCategory->text = LocalizationManager::GetLocalizedValue(nameOf(permit.permitCategory)) +
                            " " + LocalizationManager::GetLocalizedValue("Permit");

@@ -19,7 +19,8 @@ constexpr float kMetresInAKilometre = 1000;
 Ref<LeaderboardScreen> open_screen;
 
 std::string shown(std::size_t board, long long score) {
-    if (board == kDistanceBoard) return fmt::format("{:.1f} km", score / kMetresInAKilometre);
+    if (board == kDistanceBoard)
+        return fmt::format("{:.1f} km", static_cast<float>(score) / kMetresInAKilometre);
     return std::to_string(score);
 }
 

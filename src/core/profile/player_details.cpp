@@ -61,9 +61,10 @@ void PlayerDetails::CreditsSystem(const TripOutcome& trip) {
     const GameData& record = *Game::gameData;
     const bool pays_tasks = trip.is_career && trip.result == TripResult::Completed;
     const int for_tasks = kCoinsPerTask * record.taskCompletedCount + kCoinsPerStop * trip.stops;
-    objectiveCredits = trip.is_career ? kCoinsPerAgenda * record.agendaCompletedCount : 0;
-    permitCredit = kCoinsPerPermit * record.usedPermitGameplay.size();
-    finalCredits = (pays_tasks ? for_tasks : 0) + objectiveCredits + permitCredit;
+    objectiveCredits =
+        trip.is_career ? static_cast<float>(kCoinsPerAgenda * record.agendaCompletedCount) : 0;
+    permitCredit = static_cast<float>(kCoinsPerPermit * record.usedPermitGameplay.size());
+    finalCredits = static_cast<float>(pays_tasks ? for_tasks : 0) + objectiveCredits + permitCredit;
     if (finalCredits >= baseCreditValue) recordGoodTrip();
 }
 

@@ -1,6 +1,9 @@
 #include "core/trip/timetable.h"
 
 #include <fmt/core.h>
+
+#include <cmath>
+
 #include "core/catalogue/all_asset_manager.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
@@ -17,7 +20,8 @@ constexpr float kSavedBySkipping = 0.2f;
 }  // namespace
 
 std::string clockText(float hours) {
-    const auto milliseconds = static_cast<std::int64_t>(double{hours} * 3'600'000 + 0.5);
+    // Clock times are never negative, where this rounds as adding a half and truncating would.
+    const std::int64_t milliseconds = std::llround(double{hours} * 3'600'000);
     const std::int64_t minutes = milliseconds / 60'000;
     return fmt::format("{:02}:{:02}", minutes / 60 % 24, minutes % 60);
 }

@@ -26,8 +26,10 @@ void AutoHide::Update() {
     const bool left = edge == Edge::Left;
     const Vec2 pointer = input::pointerPosition();
     const glm::ivec2 size = screen::size();
-    const bool at_edge = left ? pointer.x < static_cast<float>(size.x / 8)
-                              : pointer.y < static_cast<float>(size.y / 8);
+    // Whole pixels: an eighth of the screen, rounded down.
+    const glm::ivec2 band = size / 8;
+    const bool at_edge =
+        left ? pointer.x < static_cast<float>(band.x) : pointer.y < static_cast<float>(band.y);
     const bool touched = input::pointerHeld() && at_edge;
     // Time in which the bar is not on the screen does not count against it.
     const bool on_screen = object().componentInParents<Canvas>()->enabled();

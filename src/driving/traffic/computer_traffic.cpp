@@ -126,7 +126,7 @@ Routine ComputerTraffic::spawnAt(int station_id, Service service) {
 std::string ComputerTraffic::drawName() {
     if (alltrainName.empty()) alltrainName.assign(kServiceNames.begin(), kServiceNames.end());
     const auto drawn = drawFrom(alltrainName);
-    const std::string name = fmt::format("{}{}", *drawn, row++);
+    std::string name = fmt::format("{}{}", *drawn, row++);
     alltrainName.erase(drawn);
     return name;
 }

@@ -28,6 +28,7 @@ template <class Keys>
 std::vector<Ref<Button>> choices(Node sheet, const Keys& keys) {
     const Node trough = box(sheet, "Choices", kPaper, kRadius + 8).asRow(8).padding(8).centred();
     std::vector<Ref<Button>> buttons;
+    buttons.reserve(std::size(keys));
     for (const char* key : keys)
         buttons.push_back(button(trough, key, key).flat().width(210).padding(8, 0));
     return buttons;

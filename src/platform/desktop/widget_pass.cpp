@@ -71,8 +71,10 @@ void WidgetPass::draw(const DrawList& list) {
             glyphs.bind();
         }
         scissor(batch.clip);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
+            reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

@@ -30,8 +30,9 @@ std::optional<float> Bounds::hitBy(const Ray& ray) const {
 Frustum::Frustum(const Mat4& view_projection) {
     const Mat4 rows = glm::transpose(view_projection);
     for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
+        const auto at = static_cast<std::size_t>(axis);
+        planes[2 * at] = rows[3] + rows[axis];
+        planes[2 * at + 1] = rows[3] - rows[axis];
     }
     for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
 }

@@ -30,7 +30,9 @@ public:
             throw std::out_of_range("an accessor is malformed");
         }
         const std::size_t offset = view.byteOffset + accessor.byteOffset;
-        if (size() == 0 || offset + (size() - 1) * stride + parts * part_size > buffer.size()) {
+        if (size() == 0 ||
+            offset + (size() - 1) * stride + static_cast<std::size_t>(parts) * part_size >
+                buffer.size()) {
             throw std::out_of_range("an accessor overruns its buffer");
         }
         start = buffer.data() + offset;
@@ -43,7 +45,7 @@ public:
         if (row >= size()) throw std::out_of_range("an attribute is too short");
         glm::dvec4 value(1);
         for (int part = 0; part < parts; ++part) {
-            value[part] = read(start + row * stride + part * part_size);
+            value[part] = read(start + row * stride + static_cast<std::size_t>(part) * part_size);
             // Nothing downstream can place, light or colour a vertex by these.
             if (!std::isfinite(value[part]))
                 throw std::out_of_range("an attribute is not a number");
@@ -95,7 +97,8 @@ void append(Geometry& geometry, const tinygltf::Model& model,
     const Column indices(model, primitive.indices);
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const double index = indices.at(i).x;
-        if (!(index >= 0 && index < count)) throw std::out_of_range("an index names no vertex");
+        if (!(index >= 0 && index < static_cast<double>(count)))
+            throw std::out_of_range("an index names no vertex");
         geometry.indices.push_back(first + static_cast<std::size_t>(index));
     }
 }

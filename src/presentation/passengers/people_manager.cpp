@@ -232,7 +232,7 @@ Routine PeopleManager::DeTrainPeople() {
     RemovePeople(set);
 }
 
-void PeopleManager::RemovePeople(std::vector<Ref<Object>> temp) {
+void PeopleManager::RemovePeople(const std::vector<Ref<Object>>& temp) {
     for (const Ref<Object>& person : temp) {
         if (!person) continue;
         person->setActive(false);

@@ -39,7 +39,7 @@ public:
     void SetPeople(Ref<Object> pplParent);
     Routine EnTrainPeople();
     Routine DeTrainPeople();
-    void RemovePeople(std::vector<Ref<Object>> temp);
+    void RemovePeople(const std::vector<Ref<Object>>& temp);
     /// `ranLen` different indices below `pos_array_len`; fewer when they run out.
     static std::vector<int> assignRandomPos(int ranLen, int pos_array_len);
 

@@ -17,7 +17,8 @@ constexpr std::array<float, 3> kRowTops{5, 2, 1.3f};
 constexpr float kRowHeight = 1.0f / 5;
 
 Node rowButton(Node layer, std::string caption, int i, float top) {
-    const float left = WrapperClass::offset() * (i + 1) + WrapperClass::bwidth() * i;
+    const float left = WrapperClass::offset() * static_cast<float>(i + 1) +
+                       WrapperClass::bwidth() * static_cast<float>(i);
     const Node made =
         button(layer, caption, "")
             .region({left, 1 - 1 / top - kRowHeight}, {left + WrapperClass::bwidth(), 1 - 1 / top});
@@ -34,6 +35,7 @@ WrapperClass& buildDeveloperPanel() {
         const Node layer = canvas(root, kLayer);
         panel(layer, "Shade", kNavy.withAlpha(0.85f)).pin(Align::Fill, Align::Fill);
         std::vector<std::array<Ref<Button>, 3>> rows;
+        rows.reserve(WrapperClass::total_packages);
         for (int i = 0; i < WrapperClass::total_packages; ++i) {
             rows.push_back({rowButton(layer, fmt::format("Asset {}from web", i), i, kRowTops[0]),
                             rowButton(layer, fmt::format("Asset {}from local", i), i, kRowTops[1]),

@@ -5,8 +5,10 @@ namespace velmora::gl {
 void attribute(GLuint location, int components, GLenum type, std::size_t stride,
                std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT,
-                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
+        reinterpret_cast<const void*>(offset));
 }
 
 void Texture::bind(int unit) const {

@@ -60,10 +60,12 @@ GlyphCache::Placed GlyphCache::add(const GlyphBitmap& bitmap) {
     }
     // One empty texel around each glyph keeps its neighbours out when it is filtered.
     const int rows = std::max(used_rows, cursor.y + bitmap.height + 1);
-    glyph_sheet.pixels.resize(static_cast<std::size_t>(rows * kSheetSide));
+    glyph_sheet.pixels.resize(static_cast<std::size_t>(rows) * kSheetSide);
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
-                    glyph_sheet.pixels.begin() + (cursor.y + row) * kSheetSide + cursor.x);
+        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width,
+                    bitmap.width,
+                    glyph_sheet.pixels.begin() +
+                        static_cast<std::ptrdiff_t>(cursor.y + row) * kSheetSide + cursor.x);
     }
     ++glyph_sheet.revision;
 

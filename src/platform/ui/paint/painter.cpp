@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace velmora {
@@ -19,7 +20,8 @@ float fittingRadius(const Rect& area, float radius) {
 }
 
 std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(clamp01(value) * 255 + 0.5f);
+    // Adding a half and flooring, as before: std::lround differs for a value just under a half.
+    return static_cast<std::uint8_t>(std::floor(clamp01(value) * 255 + 0.5f));
 }
 
 Brush plain(Color color) {

@@ -126,7 +126,7 @@ GlyphBitmap rasterise(Font font, std::uint32_t glyph, float pixel_size, float sh
                        face->glyph->bitmap_top,
                        {}};
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(source.buffer + row * source.pitch, bitmap.width,
+        std::copy_n(source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch, bitmap.width,
                     std::back_inserter(bitmap.pixels));
     }
     return bitmap;

@@ -208,8 +208,8 @@ void PermitSquareController::offerPurchase(Ref<Permit> permit) {
     }
 }
 
-void PermitSquareController::setAction(const char* symbol, const char* key, std::string value,
-                                       std::function<void()> on_press) {
+void PermitSquareController::setAction(const char* symbol, const char* key,
+                                       const std::string& value, std::function<void()> on_press) {
     Button& button = *next.button;
     button.object().setActive(true);
     button.object().component<Image>()->color = theme::kGreen;

@@ -72,7 +72,7 @@ private:
     void offerDownload(Ref<Permit> permit);
     void offerPurchase(Ref<Permit> permit);
     void CheckStatus(const Permit& permit);
-    void setAction(const char* symbol, const char* key, std::string value,
+    void setAction(const char* symbol, const char* key, const std::string& value,
                    std::function<void()> on_press);
     void purchaseFunc(Ref<Permit> permit);
     void download();

@@ -96,9 +96,7 @@ void CareerScreenController::ButtonClicked(int index) {
 }
 
 void CareerScreenController::ChangeButtonColor(int index) {
-    for (std::size_t button = 0; button < careerCategoryButtons.size(); ++button) {
-        theme::setSelected(*careerCategoryButtons[button], static_cast<int>(button) == index);
-    }
+    theme::selectOnly(careerCategoryButtons, index);
 }
 
 void CareerScreenController::onBackButtonPressed() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "menus/frame/ui_manager.h"
 
@@ -24,7 +25,7 @@ public:
     /// shows the driver profile page, and clears it.
     static inline bool fromPermit = false;
     /// Map, driver's page, and from 2 on the permit shop.
-    std::array<Ref<Button>, 3> careerCategoryButtons;
+    std::vector<Ref<Button>> careerCategoryButtons;
     /// By `CareerSubScreenNames`.
     std::array<Ref<ScreenType>, 3> SubMenuScreens;
     Ref<CareerLevelGeneration> careerLevelGeneration;

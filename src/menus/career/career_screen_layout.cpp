@@ -56,15 +56,6 @@ constexpr float kDotSize = 26;
 constexpr float kJunctionSize = 14;
 constexpr float kRingSize = 48;
 
-void addTabs(Node page, CareerScreenController& shell) {
-    const Node tabs = column(page, "Tabs").width(kSideTabsWidth);
-    for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
-        const auto [name, key, symbol] = kTabs[tab];
-        shell.careerCategoryButtons[tab] =
-            tileButton(tabs, name, key, symbol, 56).height(kTabHeight);
-    }
-}
-
 void addStation(Node area, NetworkDiagram& diagram, const CityClass& city, Vec2 place,
                 bool name_above) {
     if (city.isJunction()) {
@@ -143,6 +134,13 @@ ScreenType& buildConfirmationPage(Node page) {
 
 }  // namespace
 
+std::vector<Ref<Button>> addCareerTabs(Node tabs) {
+    std::vector<Ref<Button>> buttons;
+    for (const auto& [tab, key, symbol] : kTabs)
+        buttons.push_back(tileButton(tabs, tab, key, symbol, 56).height(kTabHeight));
+    return buttons;
+}
+
 CareerButton& buildScenarioCard(Object& list) {
     const Node sheet = cardButton(list, "Scenario").height(150).asRow(kGap).padding(16, 12);
     auto& scenario = sheet.add<CareerButton>();
@@ -165,7 +163,7 @@ ScreenType& buildCareerScreen(Object& menu) {
     shell.careerLevelGeneration = screen.add<CareerLevelGeneration>();
     shell.careerGeneration = screen.add<CareerGeneration>();
     const Node page = menuPage(screen, kYellow).asRow(kMargin);
-    addTabs(page, shell);
+    shell.careerCategoryButtons = addCareerTabs(column(page, "Tabs").width(kSideTabsWidth));
     const Node body = group(page, "Body").flex().clipped();
     using enum CareerSubScreenNames;
     const auto at = [&](CareerSubScreenNames name) -> Ref<ScreenType>& {

@@ -1,5 +1,6 @@
 #include "progression/permits/shop/permit_shop_layout.h"
 
+#include "menus/career/career_screen_layout.h"
 #include "menus/frame/frame_layout.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
@@ -19,18 +20,6 @@ constexpr float kDetailWidth = 620;
 constexpr float kPictureHeight = 280;
 constexpr float kLargestIcon = 170;
 constexpr std::string_view kUnlockChime = "sounds/unlock_chime.wav";
-
-struct TabLook {
-    const char* name;
-    const char* symbol;
-    const char* key;
-};
-
-/// As the career screen shows them.
-constexpr std::array<TabLook, 3> kCareerTabs{{{"MapTab", "map", "MAP"},
-                                              {"DriverTab", "badge", "DRIVER"},
-                                              {"PermitsTab", "verified", "PERMITS"}}};
-constexpr float kCareerTabHeight = 200;
 
 Node permitPicture(Node parent, const Permit& permit, float icon_size) {
     const Sprite sprite = permit.picture();
@@ -61,10 +50,7 @@ void addTabs(Node page, PermitScreenController& shop) {
 void addCareerPanel(Node page, PermitScreenController& shop) {
     const Node panel = column(page, "CareerPanel").width(kSideTabsWidth).hidden();
     shop.careerPanel = panel;
-    for (const auto& [name, symbol, key] : kCareerTabs) {
-        shop.careerCategoryButtons.push_back(
-            tileButton(panel, name, key, symbol, 56).height(kCareerTabHeight));
-    }
+    shop.careerCategoryButtons = addCareerTabs(panel);
 }
 
 PermitCardInfo requirement(Node detail, std::string name, std::string key) {

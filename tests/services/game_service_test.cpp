@@ -69,7 +69,7 @@ TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn
     test::Hand hand(engine);
     hand.click("Community");
     hand.click("ZRL_CommunityLeaderboards");
-    EXPECT_TRUE(shows("Please sign in to your account"));
+    EXPECT_TRUE(shows("Please Login In Your Account"));
     EXPECT_FALSE(test::findShown("LeaderboardScreen"));
     runSeconds(2.5f);
 

@@ -31,6 +31,7 @@ void addBanner(Node root, HouseAdvertView& view) {
 void addFullScreen(Node root, HouseAdvertView& view) {
     const Dialog full = dialog(root, "AdvertFullScreen", 1120);
     view.fullScreen = full.veil.hidden();
+    Overlay& overlay = full.veil.add<Overlay>();
     full.card.gap(24).padding(40);
     const Node top = row(full.card, "Top").height(kTouchSize);
     label(top, "ZRL_AdvertHouse", Role::Caption).flex();
@@ -40,11 +41,14 @@ void addFullScreen(Node root, HouseAdvertView& view) {
     view.fullTitle = text(full.card, "AdvertTitle", Role::Heading).centreText();
     view.fullText = text(full.card, "AdvertText", Role::Body).centreText();
     view.countdown = text(full.card, "AdvertCountdown", Role::Strong).centreText().height(44);
+    overlay.backIsPressOf(view.close);
 }
 
 void addConsent(Node root, HouseAdvertView& view) {
     const Dialog asked = dialog(root, "AdvertConsent", 1000);
+    // It waits for an answer: Escape only stops there.
     view.consent = asked.veil.hidden();
+    asked.veil.add<Overlay>();
     label(asked.card, "ZRL_ConsentTitle", Role::Heading).centreText();
     label(asked.card, "ZRL_ConsentText").centreText();
     const Node answers = row(asked.card, "Answers", kGap).height(kTouchSize);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/localization/localization_manager.h"
-#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/services/games_service.h"
 #include "platform/ui/button.h"
@@ -31,16 +30,8 @@ void LeaderboardScreen::open(const GameService& boards) {
     open_screen->show(boards);
 }
 
-bool LeaderboardScreen::isOpen() {
-    return open_screen && open_screen->object().activeInHierarchy();
-}
-
 void LeaderboardScreen::Awake() {
     close->onClick.add(this, [this] { destroy(object()); });
-}
-
-void LeaderboardScreen::Update() {
-    if (input::keyPressed(input::Key::Escape)) destroy(object());
 }
 
 void LeaderboardScreen::show(const GameService& boards) {

@@ -20,12 +20,9 @@ public:
 
     /// Shows it, or brings the open one up to date.
     static void open(const GameService& boards);
-    /// While it shows, Escape closes it and nothing beneath hears that press.
-    static bool isOpen();
 
 private:
     void Awake() override;
-    void Update() override;
     void show(const GameService& boards);
 };
 

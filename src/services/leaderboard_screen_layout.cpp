@@ -48,6 +48,7 @@ LeaderboardScreen& buildLeaderboardScreen() {
         made->account = account;
         made->scores = scores;
         made->close = close;
+        root.add<Overlay>().backIsPressOf(close);
     });
     return *made;
 }

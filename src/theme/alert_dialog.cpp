@@ -21,6 +21,7 @@ AlertDialog AlertDialog::show(const std::string& message, const std::string& but
             alert.hide();
             if (on_button) on_button();
         });
+        alert.root->add<Overlay>().backIsPressOf(answer);
     });
     return alert;
 }

@@ -14,3 +14,4 @@
 #include "theme/controls.h"
 #include "theme/gauges.h"
 #include "theme/labels.h"
+#include "theme/overlay.h"

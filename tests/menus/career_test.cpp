@@ -188,7 +188,7 @@ TEST_F(CareerTest, TheDriversPageShowsAllTheHoursAndTheDesignation) {
     hand.click("DriverTab");
     EXPECT_EQ(careerScreen().subScreen(), CareerSubScreenNames::profile);
     EXPECT_FALSE(findShown("Next"));
-    EXPECT_EQ(shownText("Time spent/Words/Value"), "25hours");
+    EXPECT_EQ(shownText("Time spent/Words/Value"), "25 hours");
     EXPECT_EQ(shownText("Experience/Level/DriverLevel"), "7");
     EXPECT_EQ(shownText("Designation"), "JUNIOR DRIVER");
     EXPECT_FLOAT_EQ(findShown("Experience/Fill")->component<Image>()->fill_amount, 0.5f);
@@ -210,6 +210,30 @@ TEST_F(CareerTest, TheDriversPageShowsAllTheHoursAndTheDesignation) {
                                       {90, 6}}) {
         EXPECT_EQ(designationIndex(level), band) << "level " << level;
     }
+}
+
+TEST_F(CareerTest, TheDriversPageSpeaksInThePlayersWordsAndUnits) {
+    profile().milesDriven = 16'100;
+    profile().topSpeed = 100;
+    profile().playerXp = 75;
+    const auto openPage = [this] {
+        hand.click("Career");
+        hand.click("DriverTab");
+    };
+    openPage();
+    EXPECT_EQ(shownText("Distance driven/Words/Value"), "16 km");
+    EXPECT_EQ(shownText("Top speed/Words/Value"), "100 km/h");
+    EXPECT_EQ(shownText("DriverXp"), "75 XP");
+    EXPECT_EQ(shownText("Favourite station/Words/Value"), "None yet") << "not a stored \"Nil\"";
+    EXPECT_EQ(shownText("Longest streak/Words/Value"), "1 day");
+
+    hand.pressEscape();
+    hand.pressEscape();
+    hand.click("Yes");
+    click({"Settings", "Speed Unit/Switch", "Back"});
+    openPage();
+    EXPECT_EQ(shownText("Distance driven/Words/Value"), "10 mi");
+    EXPECT_EQ(shownText("Top speed/Words/Value"), "62.14 mph");
 }
 
 class RewardedCareerTest : public CareerTest {

@@ -64,6 +64,14 @@ TEST_F(FreeDriveTest, ANewPlayerSetsUpATripAndStartsIt) {
     EXPECT_EQ(step(), conformed);
 }
 
+TEST_F(FreeDriveTest, LocomotiveCardsGiveTheTopSpeedInThePlayersUnit) {
+    hand.click("Drive");
+    EXPECT_EQ(shownText("Facts/Speed/Value"), "200 km/h");
+    hand.pressEscape();
+    click({"Settings", "Speed Unit/Switch", "Back", "Drive"});
+    EXPECT_EQ(shownText("Facts/Speed/Value"), "124 mph");
+}
+
 TEST_F(FreeDriveTest, OneEscapeIsOneStep) {
     hand.click("Drive");
     next(6);

@@ -191,6 +191,7 @@ private:
     void walkMenus();
     void walkScreen(const std::string& entry);
     void tripToTheEnd();
+    void pictureNewParts();
     void seeTheWorld();
     void driveAround(const std::string& station, const std::string& weather,
                      const std::string& hour);
@@ -309,11 +310,7 @@ void Tour::tripToTheEnd() {
                 shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
             }
         }
-        std::vector<std::string> news;
-        for (const std::string& part : screenParts()) {
-            if (drive_parts.insert(part).second) news.push_back(slug(part));
-        }
-        if (!news.empty()) shoot(fmt::format("trip-{}", fmt::join(news, "-")));
+        pictureNewParts();
         if (!paused && Player::sees("PauseButton") && Player::sees("ThrottleLever")) {
             paused = true;
             driver.letGo();
@@ -324,7 +321,25 @@ void Tour::tripToTheEnd() {
         }
     };
     if (!driver.driveTrip()) throw std::runtime_error("the trip got stuck");
+    // The drive's last look comes before the debriefing; its parts get their picture here.
+    player.waitUntil(
+        [] {
+            return scenes::current() == kDebriefingScene &&
+                   !MainController::dynamicLoad->isShowing();
+        },
+        60, "the debriefing");
+    settle();
+    pictureNewParts();
     returnToMenu(player);
+}
+
+/// One picture of what has come into view since the last, named by the new parts.
+void Tour::pictureNewParts() {
+    std::vector<std::string> news;
+    for (const std::string& part : screenParts()) {
+        if (drive_parts.insert(part).second) news.push_back(slug(part));
+    }
+    if (!news.empty()) shoot(fmt::format("trip-{}", fmt::join(news, "-")));
 }
 
 void Tour::seeTheWorld() {

@@ -72,7 +72,7 @@ TEST_F(DebriefingTest, TheWholePayoutIsOnDiskBeforeAnyPressAndIsPaidOnce) {
 
     next();
     runSeconds(3);
-    EXPECT_EQ(shownText("XpValue"), "30XP/450XP");
+    EXPECT_EQ(shownText("XpValue"), "30 / 450 XP");
     EXPECT_EQ(shownText("TotalGems/Value"), "6");
     EXPECT_EQ(shownText("Gems/Value"), "9");
 

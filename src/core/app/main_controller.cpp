@@ -23,6 +23,7 @@
 #include "services/ad_script.h"
 #include "services/game_service.h"
 #include "services/google_play_service.h"
+#include "theme/overlay.h"
 
 namespace velmora {
 namespace {
@@ -76,6 +77,8 @@ void MainController::AdScriptInit() {
 }
 
 void MainController::Update() {
+    // Over any scene, the overlay that shows on top closes first.
+    Overlay::tookBack();
     if (!settings().debugKeys) return;
     using input::Key;
     if (input::keyPressed(Key::F6)) DownloadList::toggle();

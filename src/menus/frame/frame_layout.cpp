@@ -34,6 +34,7 @@ void addExitDialog(Node layer, UIManager& frame) {
     const Node answers = row(sheet, "Answers");
     frame.exitNo = button(answers, "No", "NO").color(kPaper).flat().flex();
     frame.exitYes = button(answers, "Yes", "YES").color(kYellow).flat().flex();
+    veil.add<Overlay>().backIsPressOf(frame.exitNo);
 }
 
 Ref<Object> addCreditBar(Node layer, UIManager& frame, std::string name, Flow flow) {

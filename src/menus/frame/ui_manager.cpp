@@ -14,7 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/feature_manager.h"
-#include "services/leaderboard_screen.h"
+#include "theme/overlay.h"
 
 namespace velmora {
 
@@ -65,14 +65,10 @@ Routine UIManager::Init() {
 
 void UIManager::Update() {
     if (!input::keyPressed(input::Key::Escape) || !currentScreen ||
-        MainController::dynamicLoad->isShowing() || LeaderboardScreen::isOpen()) {
+        MainController::dynamicLoad->isShowing() || Overlay::tookBack()) {
         return;
     }
-    if (extitContainer->activeSelf()) {
-        extitContainer->setActive(false);
-    } else {
-        FeatureManager::reportingErrors([this] { currentScreen->onBackButtonPressed(); });
-    }
+    FeatureManager::reportingErrors([this] { currentScreen->onBackButtonPressed(); });
 }
 
 void UIManager::setScreen(ScreenNames name, Ref<ScreenType> screen) {

@@ -20,7 +20,8 @@ enum class NextFace { next, unlock, download };
 
 /// The menu's frame, as `MenuController::ui_manager`, for one visit to the menu scene. It shows one
 /// screen at a time by enabling its canvas, and owns the bars and the dialog that screens share.
-/// Escape is the Back button, and is handled here alone, so that one press is one step.
+/// Escape is the Back button, and is handled here alone, so that one press is one step: an overlay
+/// that shows hears it first (`Overlay`), and the screen only when none does.
 class UIManager : public Component {
 public:
     std::array<Ref<ScreenType>, 7> MenuScreens;

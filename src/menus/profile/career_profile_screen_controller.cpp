@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "core/profile/player_history.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -18,14 +19,25 @@ namespace velmora {
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
-constexpr int kMetresPerKilometre = 1000;
-constexpr double kMilesPerKilometre = 0.6214;
+constexpr float kMetresPerKilometre = 1000;
+/// What a new profile holds for a favourite that no trip has chosen yet.
+constexpr std::string_view kNoFavourite = "Nil";
 
 /// The lowest driver level of each designation but the first.
 constexpr std::array<int, 6> kDesignationLevels{5, 15, 25, 45, 65, 90};
 
 std::string localised(std::string_view key) {
     return LocalizationManager::GetLocalizedValue(key);
+}
+
+/// "1 day" or "3 days", by the keys of the one and of the many.
+std::string counted(int count, std::string_view one_key, std::string_view many_key) {
+    if (count == 1) return localised(one_key);
+    return fmt::format(fmt::runtime(localised(many_key)), count);
+}
+
+std::string favourite(const std::string& name) {
+    return name.empty() || name == kNoFavourite ? localised("ZRL_NoFavourite") : name;
 }
 
 /// Up to two decimals, without trailing zeros.
@@ -93,21 +105,23 @@ std::string CareerProfileScreenController::value(LeaderBoardEnum row) const {
         case LeaderBoardEnum::PermitsCollected:
             return fmt::format("{}/{}", profile.permitCompleted, PlayerHistory::TotalPermit());
         case LeaderBoardEnum::MilesDriven:
-            return fmt::format("{}kms", profile.milesDriven / kMetresPerKilometre);
+            return measures::distance(static_cast<float>(profile.milesDriven) /
+                                      kMetresPerKilometre);
         case LeaderBoardEnum::CurrentSteak:
-            return fmt::format("{} {}", profile.currentStreakDays, localised("days"));
+            return counted(profile.currentStreakDays, "ZRL_OneDay", "ZRL_Days");
         case LeaderBoardEnum::LongestStreak:
-            return fmt::format("{} {}", profile.longestStreakDays, localised("days"));
+            return counted(profile.longestStreakDays, "ZRL_OneDay", "ZRL_Days");
         case LeaderBoardEnum::TimeSpent:
-            return fmt::format("{}{}", hoursPlayed(profile.totalPlayableTime), localised("hours"));
+            return counted(hoursPlayed(profile.totalPlayableTime), "ZRL_OneHour", "ZRL_Hours");
         case LeaderBoardEnum::TopSpeed:
             return MainController::optionData.metricSpeed()
-                       ? fmt::format("{}kmph", profile.topSpeed)
-                       : decimal(profile.topSpeed * kMilesPerKilometre) + "mph";
+                       ? measures::speed(static_cast<float>(profile.topSpeed))
+                       : fmt::format(fmt::runtime(localised("ZRL_SpeedMph")),
+                                     decimal(profile.topSpeed * measures::kMilesPerKilometre));
         case LeaderBoardEnum::StationStopped: return std::to_string(profile.stationStopped);
         case LeaderBoardEnum::FlawlessTrips: return std::to_string(profile.flawsLessTrips);
-        case LeaderBoardEnum::FavoriteCity: return profile.cityName;
-        case LeaderBoardEnum::FavoriteTrain: return profile.trainName;
+        case LeaderBoardEnum::FavoriteCity: return favourite(profile.cityName);
+        case LeaderBoardEnum::FavoriteTrain: return favourite(profile.trainName);
     }
     return {};
 }
@@ -120,7 +134,7 @@ void CareerProfileScreenController::CareerLeaderBoardDetails() {
     }
     progress->fill_amount = static_cast<float>(profile.playerXp) /
                             static_cast<float>(getRange(std::max(profile.driverLevel, 1)));
-    driverXp->text = fmt::format("{}XP", profile.playerXp);
+    driverXp->text = measures::experience(profile.playerXp);
     driverLevel->text = std::to_string(profile.driverLevel);
     driverName->text = profile.playerName;
     const auto shown_language = static_cast<std::size_t>(MainController::optionData.language);

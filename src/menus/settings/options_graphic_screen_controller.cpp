@@ -76,8 +76,10 @@ void OptionsGraphicScreenController::showRecommendation() {
         Status.at(level)->setActive(false);
     }
     Status[recommended]->setActive(true);
-    recommendedGraphics->text =
-        fmt::format("{} {} MB", localized("Device Graphic Memory:"), memory);
+    const std::string shown = memory > 0
+                                  ? fmt::format(fmt::runtime(localized("ZRL_Megabytes")), memory)
+                                  : localized("ZRL_MemoryUnknown");
+    recommendedGraphics->text = localized("Device Graphic Memory:") + " " + shown;
     recommendedSetting->text =
         localized("Recommended Setting:") + " " + localized(description.at(recommended));
 }

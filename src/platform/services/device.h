@@ -8,7 +8,7 @@ namespace velmora::device {
 /// What only a back end can know.
 struct Display {
     std::string graphics_name = "None";
-    /// 0 when drawing is done in software.
+    /// 0 when unknown, as when drawing is done in software or the memory is shared.
     int graphics_memory_mb = 0;
     int refresh_rate = 60;
     float dpi = 96;

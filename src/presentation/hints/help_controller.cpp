@@ -5,6 +5,7 @@
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "driving/end_controller.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
@@ -22,6 +23,11 @@ constexpr float kMaskStartScale = 10;
 constexpr float kMaskEndScale = 3.5f;
 constexpr float kMaskShrinkRate = 12;
 constexpr int kNotShown = 1;
+/// The speeds, in km/h, that the braking hint aims for far from the stop and near it.
+constexpr float kAimFarFromStop = 60;
+constexpr float kAimNearStop = 30;
+/// Speeds in miles an hour are rounded to this.
+constexpr int kShownSpeedStep = 5;
 
 std::size_t indexOf(HelpType type) {
     return static_cast<std::size_t>(type);
@@ -102,8 +108,11 @@ Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
     if (!interrupted) timing::setScale(hint.timeScale);
     logo->sprite = hint.icon;
     header->text = LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}", hint.name));
-    description->text =
-        LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}Text", hint.name));
+    // Figures of speed in a hint are in km/h, and shown in the player's unit.
+    description->text = fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue(
+                                        fmt::format("ZRL_Hint{}Text", hint.name))),
+                                    measures::speedFigure(kAimFarFromStop, kShownSpeedStep),
+                                    measures::speedFigure(kAimNearStop, kShownSpeedStep));
     pressNote->setActive(hint.duration == HelpDisplayDuration::Event);
     textContent->setActive(true);
 

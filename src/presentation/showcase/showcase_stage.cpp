@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "presentation/showcase/preview_controller.h"
 #include "progression/permits/permit_controller.h"
+#include "theme/overlay.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ void ShowcaseStage::Start() {
 }
 
 void ShowcaseStage::Update() {
-    if (input::keyPressed(input::Key::Escape)) scenes::load(kMenuScene);
+    if (input::keyPressed(input::Key::Escape) && !Overlay::tookBack()) scenes::load(kMenuScene);
 }
 
 Routine ShowcaseStage::stage() {

@@ -12,12 +12,12 @@ using namespace theme;
 
 namespace {
 
-constexpr float kPageHeight = 760;
-constexpr float kPageWidth = 1856;
+/// The tallest that the window of the pages may be: the next page in the stack stays out of view.
+constexpr float kTallestWindow = DebriefingScreenController::kPageSpacing - kGap;
 
-/// The room of the page at that place in the stack.
+/// The room of the page at that place in the stack: all of the window, whatever its shape.
 Node stagePage(Node stack, std::string name, DebriefingSubScreenNames place) {
-    const Node page = group(stack, std::move(name)).size(kPageWidth, kPageHeight);
+    const Node page = group(stack, std::move(name)).margin(kMargin);
     page.object().setLocalPosition(
         {0, -DebriefingScreenController::kPageSpacing * static_cast<float>(place), 0});
     return page;
@@ -85,7 +85,7 @@ ScreenType& buildExperiencePage(Node page) {
     appearing(stage, label(sheet, "Experience gained", Role::Caption).fontSize(26).centreText());
     const Node gained = appearing(stage, row(sheet, "Gained", 12).justify(Align::Centre));
     stage.totalXPGained = text(gained, "XpGained", Role::Display).fontSize(104);
-    text(gained, "Unit", Role::Title, "XP").color(kQuietInk).margin(0, 36, 0, 0);
+    label(gained, "XP", Role::Title).named("Unit").color(kQuietInk).margin(0, 36, 0, 0);
 
     const Node meter = row(sheet, "Meter", kMargin);
     stage.currentDriverLevel = levelDisc(stage, meter, "CurrentLevel", kNavy);
@@ -137,8 +137,11 @@ void buildDebriefingScene() {
     auto& frame = root.add<DebriefingScreenController>();
     const Node screen = panel(root, "Screen", kPaper).asColumn(0);
     addHeader(screen, frame);
+    // As wide as the screen; as tall as the room between the bars, up to the tallest window, and
+    // centred there.
     const Node window =
-        group(group(screen, "Middle").flex(), "Window").height(kPageHeight + 2 * kMargin).clipped();
+        group(group(screen, "Middle").flex(), "Window").align(Align::Fill, Align::Centre).clipped();
+    group(window, "Height").height(kTallestWindow);
     const Node stack = group(window, "Stages");
     frame.stageParentGO = stack;
     frame.SubMenuScreens = {buildResultsPage(stagePage(stack, "Stage1", Stage1)),

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/permits/permit_controller.h"
@@ -60,7 +61,9 @@ void DebriefingStage2::showBar(int level, int xp) {
     currentDriverLevel->text = std::to_string(level);
     nextDriverLevel->text = std::to_string(level + 1);
     progressBar->fill_amount = static_cast<float>(xp) / static_cast<float>(getRange(level));
-    progressValue->text = fmt::format("{}XP/{}XP", xp, getRange(level));
+    progressValue->text =
+        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_ExperienceOfRange")),
+                    xp, getRange(level));
 }
 
 void DebriefingStage2::showGems(const TripPayout& payout, int rises) {

@@ -1,5 +1,8 @@
 #include "progression/debriefing/xp_meter_range.h"
 
+#include <fmt/format.h>
+
+#include "core/localization/localization_manager.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
@@ -15,7 +18,7 @@ constexpr int kLeastEarned = 453;
 constexpr int kMostEarned = 922;
 
 void showLevel(Text& text, int level) {
-    text.text = "Driver Level: " + std::to_string(level);
+    text.text = LocalizationManager::GetLocalizedValue("LEVEL") + " " + std::to_string(level);
 }
 
 }  // namespace
@@ -41,7 +44,9 @@ void XPMeterRange::Update() {
 }
 
 void XPMeterRange::show(int value) {
-    text->text = std::to_string(value) + "XP/" + std::to_string(getRange()) + "XP";
+    text->text =
+        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_ExperienceOfRange")),
+                    value, getRange());
 }
 
 Routine XPMeterRange::FixRange(int earnedXP, int previousXP) {

@@ -8,7 +8,6 @@
 #include "core/packages/asset_bundle_download.h"
 #include "core/packages/download_instance.h"
 #include "platform/base/enum_names.h"
-#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -53,10 +52,6 @@ void DownloadList::Awake() {
             const auto card = static_cast<std::size_t>(startingDownload);
             if (result.id == assetsList.at(card)->id) finished(startingDownload, result.success);
         });
-}
-
-void DownloadList::Update() {
-    if (input::keyPressed(input::Key::Escape) && startingDownload < 0) toggle();
 }
 
 void DownloadList::DrawScreen() {

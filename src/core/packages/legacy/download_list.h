@@ -44,7 +44,6 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void downloadFrom(int card);
     Routine showProgress(int card);
     void finished(int card, bool success);

@@ -47,6 +47,10 @@ DownloadList& buildDownloadList() {
         made->downloadListParent = list;
         made->download = download;
         made->close = close;
+        // Not while it downloads, when its close button is away too.
+        root.add<Overlay>().onBack = [made] {
+            if (made->startingDownload < 0) DownloadList::toggle();
+        };
     });
     return *made;
 }

@@ -52,6 +52,7 @@ WrapperClass& buildDeveloperPanel() {
         made->rows = rows;
         made->statusText = status;
         made->close = close;
+        root.add<Overlay>().backIsPressOf(close);
     });
     return *made;
 }

@@ -4,6 +4,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
 #include "menus/free_drive/stock/stock_step_layout.h"
@@ -55,7 +56,7 @@ bool DriveTrainController::lists(const AssetBundleClass& package) const {
 void DriveTrainController::describe(const DriveTrainCard& card) const {
     const EngineClass& engine = engineOf(*card.package);
     card.trainName->text = engine.nameValue;
-    card.speed->text = engine.speedValue;
+    card.speed->text = measures::speed(static_cast<float>(engine.maxspeed));
     card.jobType->sprite = engine.jobType == JobType::Passenger ? kPassengerBadge
                            : engine.jobType == JobType::Goods   ? kGoodsBadge
                                                                 : kOtherJobBadge;

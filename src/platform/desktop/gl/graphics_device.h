@@ -7,7 +7,8 @@ namespace velmora::gl {
 
 std::string deviceName();
 bool drawsInSoftware();
-/// 0 in software. OpenGL ES cannot tell, so for most cards this is an estimate.
+/// The card's own memory where the driver or the kernel states it; 0 in software and where
+/// nothing states it.
 int deviceMemoryMb();
 
 }  // namespace velmora::gl

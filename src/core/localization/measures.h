@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+/// Figures with their units, in the player's language and in the unit that the speed-unit
+/// setting chooses: kilometres or miles.
+namespace measures {
+
+/// From kilometres (or km/h) to miles (or mph).
+inline constexpr float kMilesPerKilometre = 0.6214f;
+
+/// "140 km/h" or "87 mph".
+std::string speed(float kmh);
+/// Whole kilometres or miles.
+std::string distance(float km);
+/// "1200 XP", in the player's words for experience points.
+std::string experience(int points);
+/// A km/h figure in the player's unit, rounded to a multiple of `step` in miles.
+int speedFigure(float kmh, int step = 1);
+
+}  // namespace measures
+}  // namespace velmora

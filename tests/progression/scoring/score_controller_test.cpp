@@ -24,10 +24,13 @@ TEST_F(Scoring, GradesGetHarderEveryTenLevels) {
     const std::tuple<int, float, ScoreLevel> kCases[] = {
         {1, 30, Average}, {1, 30.1f, Good},     {1, 71, Perfect}, {10, 35, Average},
         {19, 75, Great},  {19, 75.1f, Perfect}, {60, 100, Great}};
+    const int level_before = profile().driverLevel;
     for (const auto& [level, score, grade] : kCases) {
         profile().driverLevel = level;
         EXPECT_EQ(ScoreController::GetScorePhrase(score), grade) << level << ", " << score;
     }
+    // The profile outlives the test, and the tests after it grade at a new player's level.
+    profile().driverLevel = level_before;
 }
 
 TEST_F(Scoring, StopsAreAveragedAcrossMidnightAndPenaltiesAreCapped) {

@@ -92,7 +92,7 @@ void CareerMapScreenController::onOpen() {
     object().setLocalPosition(Vec3(0));
     if (shell().previousPage() == CareerSubScreenNames::conformation)
         startRoutine(slideIn(-kSlide));
-    menuFrame().bottomBarText->text = localised("CAREER") + " " + localised("MAP");
+    menuFrame().bottomBarText->text = localised("ZRL_CareerMapTitle");
     ArrangeScenarioButtons();
 }
 

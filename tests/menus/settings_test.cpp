@@ -1,7 +1,9 @@
 #include "platform/graphics/quality.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "support/menu_fixture.h"
+#include "theme/theme.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +20,8 @@ protected:
 TEST_F(SettingsScreenTest, TheFirstRunWaitsForALanguageAndKeepsIt) {
     scenes::load(kBootScene);
     runSeconds(2);
+    EXPECT_EQ(test::findShown("Languages")->child(0).component<Image>()->color, theme::kSelected)
+        << "English stands chosen until another is pressed";
     hand.click("Deutsch");
     EXPECT_FALSE(preferences::has("firstTime"));
 

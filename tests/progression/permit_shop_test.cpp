@@ -96,10 +96,13 @@ TEST_F(PermitShopTest, AGemPermitIsBoughtOnceAndOnlyWithinReach) {
 
     hand.click("Squares/Cab Light");
     EXPECT_EQ(action(), "Unlock · 1 GEMS");
+    EXPECT_TRUE(findShown("Detail/Gems"));
     hand.click("Action");
     EXPECT_EQ(profile().availableGems, 2);
     EXPECT_EQ(savedState(kCabLight), PermitState::purchased);
     EXPECT_TRUE(findShown("Detail/Owned"));
+    EXPECT_FALSE(findShown("Detail/Gems")) << "what it took means nothing once owned";
+    EXPECT_FALSE(findShown("Detail/DriverLevel"));
     EXPECT_TRUE(findShown("Detail/Sequence")->component<AudioSource>()->isPlaying())
         << "the unlock chime";
     EXPECT_FALSE(findShown("Action")) << "built in, so there is nothing to download";

@@ -25,8 +25,15 @@ std::string speed(float kmh) {
 }
 
 std::string distance(float km) {
-    return metric() ? filled("ZRL_DistanceKm", static_cast<int>(km))
-                    : filled("ZRL_DistanceMiles", static_cast<int>(km * kMilesPerKilometre));
+    return distanceWithUnit(std::to_string(static_cast<int>(distanceFigure(km))));
+}
+
+float distanceFigure(float km) {
+    return metric() ? km : km * kMilesPerKilometre;
+}
+
+std::string distanceWithUnit(std::string_view figure) {
+    return filled(metric() ? "ZRL_DistanceKm" : "ZRL_DistanceMiles", figure);
 }
 
 std::string experience(int points) {

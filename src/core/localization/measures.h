@@ -15,6 +15,10 @@ inline constexpr float kMilesPerKilometre = 0.6214f;
 std::string speed(float kmh);
 /// Whole kilometres or miles.
 std::string distance(float km);
+/// Kilometres, or miles.
+float distanceFigure(float km);
+/// A figure already in the player's unit, as `distanceFigure` gives, with that unit.
+std::string distanceWithUnit(std::string_view figure);
 /// "1200 XP", in the player's words for experience points.
 std::string experience(int points);
 /// A km/h figure in the player's unit, rounded to a multiple of `step` in miles.

@@ -68,8 +68,8 @@ void CareerConfirmationScreenController::onOpen() {
     selectionDataCardDetails();
     ArrangeAgendas();
     menuFrame().hideNext();
-    menuFrame().bottomBarText->text = LocalizationManager::GetLocalizedValue("CAREER") + " " +
-                                      LocalizationManager::GetLocalizedValue("CONFIRM");
+    menuFrame().bottomBarText->text =
+        LocalizationManager::GetLocalizedValue("ZRL_CareerConfirmTitle");
     trip._tripType = TripType::singleTrip;
     MainController::lastPlayedCareer = true;
     StatusCheck();

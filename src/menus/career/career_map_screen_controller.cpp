@@ -5,6 +5,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "core/route_map/city_class.h"
 #include "core/route_map/route_info.h"
 #include "core/trip/game_data.h"
@@ -54,13 +55,14 @@ int permitOfPackage(int package_id) {
     return package ? package->PermitId : 0;
 }
 
-/// Up to two decimals, without trailing zeros or a leading one: 970 units read ".97".
+/// Up to two decimals, without trailing zeros or a leading one: 970 units read ".97 km".
 std::string distanceText(float units) {
-    std::string shown = fmt::format("{:.2f}", units / kUnitsPerKilometreShown);
+    std::string shown =
+        fmt::format("{:.2f}", measures::distanceFigure(units / kUnitsPerKilometreShown));
     while (!shown.empty() && shown.back() == '0') shown.pop_back();
     if (!shown.empty() && shown.back() == '.') shown.pop_back();
     if (shown.starts_with("0")) shown.erase(0, 1);
-    return shown + " kms";
+    return measures::distanceWithUnit(shown);
 }
 
 AllAssetManager::Stations stationsOf(const SimulationData& scenario) {
@@ -90,7 +92,7 @@ void CareerMapScreenController::onOpen() {
     object().setLocalPosition(Vec3(0));
     if (shell().previousPage() == CareerSubScreenNames::conformation)
         startRoutine(slideIn(-kSlide));
-    menuFrame().bottomBarText->text = localised("CAREER") + " " + localised("MAP");
+    menuFrame().bottomBarText->text = localised("ZRL_CareerMapTitle");
     ArrangeScenarioButtons();
 }
 

@@ -9,6 +9,8 @@ using namespace theme;
 namespace {
 
 constexpr int kFrameOrder = 1;
+/// Between a credit bar's caption and its figure.
+constexpr float kCaptionRoom = 8;
 
 void addBottomBar(Node layer, UIManager& frame) {
     const Node bar = panel(layer, "BottomBar", kNavy).height(kBottomBarHeight).hidden();
@@ -72,14 +74,14 @@ CreditBar creditBar(Node parent, std::string name, Flow flow) {
     if (flow == Flow::Row) {
         bar.asRow(44).height(kTouchSize).padding(kMargin, 0);
     } else {
-        bar.asColumn(4).size(kCreditBarSize.x, kCreditBarSize.y).padding(12, 0, 16, 0);
+        bar.asColumn(4).size(kCreditBarSize.x, kCreditBarSize.y).padding(12, 0);
     }
     const auto entry = [&](const char* entry_name, const char* symbol, Color color,
                            const char* key) {
         const Node line = row(bar, entry_name, 6);
-        icon(line, symbol, 32).color(color);
+        icon(line, symbol, 28).color(color);
         label(line, key, Role::Caption).flex();
-        return text(line, "Value", Role::Strong);
+        return text(line, "Value", Role::Strong).fontSize(28).margin(kCaptionRoom, 0, 0, 0);
     };
     return {bar, entry("DriverLevel", "military_tech", kNavy, "LEVEL"),
             entry("Gems", "diamond", kGemBlue, "GEMS")};

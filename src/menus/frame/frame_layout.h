@@ -7,8 +7,9 @@ namespace velmora {
 class UIManager;
 
 inline constexpr float kBottomBarHeight = 120;
-/// The upright credit bar stands in the top right corner of a screen's page.
-inline constexpr Vec2 kCreditBarSize{230, 104};
+/// The upright credit bar stands in the top right corner of a screen's page. It is wide enough
+/// for the longest caption beside a five-figure balance.
+inline constexpr Vec2 kCreditBarSize{280, 104};
 inline constexpr float kSideTabsWidth = 184;
 
 /// The canvas of a top-level screen, which its controller is added to.

@@ -120,14 +120,14 @@ void addStatistics(Node page, CareerProfileScreenController& profile) {
                            .margin(0, kCreditBarSize.y + kGap, 0, 0)
                            .asColumn(0)
                            .padding(kMargin, kGap);
-    label(sheet, "STATISTICS", Role::Caption).height(60);
+    label(sheet, "STATISTICS", Role::Caption).height(48);
     // Rows as tall as their words, which may take two lines in a narrow window.
     const Node rows = grid(sheet, "Rows", 2).flex().gap(kGap);
     for (std::size_t index = 0; index < kRows.size(); ++index) {
         const RowLook& look = kRows[index];
         const Node entry = look.board ? cardButton(rows, look.key).color(kPaper).flat()
                                       : box(rows, look.key, kPaper, 14);
-        entry.asRow(kGap).padding(20, 12).height(Widget::kAuto);
+        entry.asRow(kGap).padding(20, 6).height(Widget::kAuto);
         icon(entry, look.icon, 44).color(kNavy);
         const Node words = column(entry, "Words", 0).flex().justify(Align::Centre);
         label(words, look.key, Role::Caption);

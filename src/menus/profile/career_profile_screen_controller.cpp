@@ -92,7 +92,7 @@ void CareerProfileScreenController::LoadLeaderBoardValue() {
 }
 
 void CareerProfileScreenController::onOpen() {
-    menuFrame().bottomBarText->text = localised("DRIVER") + " " + localised("PAGE");
+    menuFrame().bottomBarText->text = localised("ZRL_DriverPageTitle");
     menuFrame().hideNext();
     CareerLeaderBoardDetails();
 }

@@ -13,6 +13,8 @@ void LanguageSelection::Initiate() {
     // First, so that a settings file that cannot be written does not keep the player here.
     choice.confirm->onClick.add(this, [this] { awaitingResponse = false; });
     choice.listen();
+    // English stands chosen until another is pressed, so it is shown so.
+    choice.markStored();
 }
 
 }  // namespace velmora

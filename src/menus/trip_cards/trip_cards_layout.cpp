@@ -9,17 +9,21 @@ namespace {
 constexpr float kArrivalColumnWidth = 145;
 constexpr float kDepartureColumnWidth = 175;
 constexpr float kStopColumnWidth = 165;
+/// The picture of a summary card's choice, and its lock: as large as a caption and a name of two
+/// lines leave room for.
+constexpr float kSummaryIcon = 32;
 
 }  // namespace
 
 Node summaryCard(Node parent, std::string name, std::string caption_key) {
-    const Node sheet = card(parent, std::move(name)).asColumn(0).padding(10, 8, 10, 6);
+    const Node sheet = card(parent, std::move(name)).asColumn(0).padding(4, 6, 4, 4);
     auto& summary = sheet.add<DriveRoutePairCard>();
     summary.background = sheet;
-    const Node heading = row(sheet, "Heading", 6).height(30).justify(Align::Centre);
-    summary.CountryImage = icon(heading, {}, 26).radius(4);
+    const Node heading = row(sheet, "Heading", 6).height(kSummaryIcon + 2).justify(Align::Centre);
+    summary.CountryImage = icon(heading, {}, kSummaryIcon).radius(6);
     label(heading, std::move(caption_key), Role::Caption);
-    summary.lockedIcon = icon(heading, "lock", 26).color(kYellow).named("Locked").hidden();
+    summary.lockedIcon =
+        icon(heading, "lock", kSummaryIcon).color(kYellow).named("Locked").hidden();
     summary.cityName = text(sheet, "Choice", Role::Action).fontSize(26).centreText().flex();
     return sheet;
 }

@@ -43,7 +43,7 @@ void addTabs(Node page, PermitScreenController& shop) {
     for (const PermitCategory category : enumerators<PermitCategory>()) {
         const std::string name(nameOf(category));
         shop.permitCategories.at(static_cast<std::size_t>(category)) =
-            button(tabs, name + "Tab", name).padding(8, 4).flex();
+            button(tabs, name + "Tab", name).padding(8, 4).height(kCreditBarSize.y).flex();
     }
 }
 

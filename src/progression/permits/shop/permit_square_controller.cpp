@@ -132,6 +132,9 @@ void PermitSquareController::RefreshPermitSquare() {
     permitName->text = permit->title();
     driver_Level.value->text = std::to_string(permit->minimumDriverLevel);
     showTick(driver_Level, profile().driverLevel >= permit->minimumDriverLevel);
+    // What it takes means nothing once it is owned, nor where it takes no level.
+    driver_Level.row->setActive(permit->state != PermitState::purchased &&
+                                permit->minimumDriverLevel > 0);
 
     for (const Ref<Object>& part :
          {Ref<Object>(next.button->object()), stateDownloading, sequenceCard, freebie}) {
@@ -219,7 +222,7 @@ void PermitSquareController::setAction(const char* symbol, const char* key,
 }
 
 void PermitSquareController::CheckStatus(const Permit& permit) {
-    gemRequired.row->setActive(permit.gems > 0);
+    gemRequired.row->setActive(permit.gems > 0 && permit.state != PermitState::purchased);
     gemRequired.value->text = std::to_string(permit.gems);
     showTick(gemRequired, permit.gems > 0 &&
                               PermitController::PurchasePossibility(cpsController->currentPermit));

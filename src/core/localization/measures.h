@@ -21,6 +21,8 @@ float distanceFigure(float km);
 std::string distanceWithUnit(std::string_view figure);
 /// "1200 XP", in the player's words for experience points.
 std::string experience(int points);
+/// Up to two decimals, without trailing zeros, with the language's decimal mark: "62,14".
+std::string decimal(float value);
 /// A km/h figure in the player's unit, rounded to a multiple of `step` in miles.
 int speedFigure(float kmh, int step = 1);
 

@@ -38,6 +38,10 @@ std::string distanceWithUnit(std::string_view figure) {
     return filled(metric() ? "ZRL_DistanceKm" : "ZRL_DistanceMiles", figure);
 }
 
+std::string weight(int tonnes) {
+    return filled("ZRL_Tonnes", tonnes);
+}
+
 std::string experience(int points) {
     return filled("ZRL_Experience", points);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "platform/scene/object.h"
 #include "platform/services/games_service.h"
 #include "platform/ui/button.h"
@@ -18,8 +19,10 @@ constexpr float kMetresInAKilometre = 1000;
 Ref<LeaderboardScreen> open_screen;
 
 std::string shown(std::size_t board, long long score) {
-    if (board == kDistanceBoard)
-        return fmt::format("{:.1f} km", static_cast<float>(score) / kMetresInAKilometre);
+    if (board == kDistanceBoard) {
+        const float km = static_cast<float>(score) / kMetresInAKilometre;
+        return measures::distanceWithUnit(measures::decimal(measures::distanceFigure(km)));
+    }
     return std::to_string(score);
 }
 

@@ -35,11 +35,6 @@ Node Node::size(float width, float height) const {
     return *this;
 }
 
-Node Node::aspect(float width_over_height) const {
-    target->aspect = width_over_height;
-    return *this;
-}
-
 Node Node::flex(float share) const {
     target->flex = share;
     return *this;

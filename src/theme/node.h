@@ -42,7 +42,6 @@ public:
     Node height(float units) const;
     Node size(float width, float height) const;
     Node size(float side) const { return size(side, side); }
-    Node aspect(float width_over_height) const;
     /// Takes this share of the room left in its row or column.
     Node flex(float share = 1) const;
     /// On an axis that it does not fill, it is as large as its content unless given a size.

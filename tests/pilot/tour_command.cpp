@@ -13,18 +13,15 @@
 #include "core/trip/game_data.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
-#include "driving/player/player_train_manager.h"
 #include "menus/frame/ui_manager.h"
+#include "pilot/camera_walk.h"
 #include "pilot/command.h"
 #include "pilot/driver.h"
 #include "pilot/free_drive.h"
 #include "pilot/screens.h"
 #include "platform/base/log.h"
-#include "platform/graphics/screen.h"
-#include "platform/input/input_feed.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/queries.h"
 #include "presentation/cameras/camera_controller.h"
 
 namespace velmora::pilot {
@@ -83,92 +80,6 @@ std::vector<std::string> offeredControls(const std::function<bool(const Object&)
 bool isTab(const Object& control) {
     return control.name.ends_with("Tab");
 }
-
-/// Presses through the camera bar, a button at each step: the station's views while the train
-/// stands at its first platform, then every angle of every category, car by car outside.
-struct CameraWalk {
-    static constexpr std::array kOrder{CameraCategory::Driver, CameraCategory::Passenger,
-                                       CameraCategory::Exterior, CameraCategory::Environment};
-    static constexpr int kButtons = 10;
-    static constexpr int kMostPresses = 6;
-
-    std::size_t category = 0;
-    int presses = 0;
-    int angle = 0;
-    int car = 0;
-    bool station_done = false;
-    bool done = false;
-
-    void step(Player& player, bool standing) {
-        revealBar(player);
-        if (standing) {
-            if (!station_done && pressAngle(player)) return;
-            // The first view was already chosen when the train stopped, so its press changed
-            // nothing; once the others have been shown it takes its turn.
-            if (!station_done && Player::sees("Angle_btn0")) player.press("Angle_btn0");
-            station_done = true;
-            angle = 0;
-            return;
-        }
-        const CameraController& cameras = *Game::hub().cameraController;
-        if (category >= kOrder.size()) {
-            done = true;
-            return;
-        }
-        const CameraCategory wanted = kOrder.at(category);
-        if (cameras.currentCategory != wanted) {
-            if (++presses > kMostPresses) return nextCategory();
-            player.press("CameraCategory");
-            player.wait(kWiring);
-            // The first car is where each walk along the train begins.
-            if (wanted == CameraCategory::Exterior) {
-                for (std::size_t back = 0; back < cars(); ++back) player.press("PreviousCar");
-            }
-            return;
-        }
-        if (pressAngle(player)) return;
-        if (wanted == CameraCategory::Exterior && ++car < static_cast<int>(cars())) {
-            angle = 0;
-            player.press("NextCar");
-            return;
-        }
-        nextCategory();
-    }
-
-private:
-    static constexpr float kWiring = 0.4f;
-    static constexpr int kSlidingFrames = 30;
-
-    /// The bar slides aside when the left edge is left alone; a touch there brings it back.
-    static void revealBar(Player& player) {
-        const Ref<Object> bar = test::findShown("CameraCategory");
-        if (bar && ui::screenRect(*bar).min.x >= 0) return;
-        input::feed::mouseMove({1, static_cast<float>(screen::size().y) / 2});
-        input::feed::mouseDown();
-        for (int frame = 0; frame < kSlidingFrames; ++frame) player.runFrame();
-        input::feed::mouseUp();
-        player.runFrame();
-    }
-
-    static std::size_t cars() { return Game::playerTrainManager->cars().size(); }
-
-    /// False when every button has had its turn.
-    bool pressAngle(Player& player) {
-        while (angle < kButtons) {
-            const std::string button = fmt::format("Angle_btn{}", angle++);
-            if (Player::sees(button)) {
-                player.press(button);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void nextCategory() {
-        ++category;
-        presses = angle = car = 0;
-    }
-};
 
 /// Walks the game with a camera: every screen that the menus offer, a whole trip, and drives
 /// that show each station, locomotive, weather, time of day and camera kind.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
 #include "platform/base/math.h"
@@ -36,8 +38,22 @@ std::string distanceWithUnit(std::string_view figure) {
     return filled(metric() ? "ZRL_DistanceKm" : "ZRL_DistanceMiles", figure);
 }
 
+std::string weight(int tonnes) {
+    return filled("ZRL_Tonnes", tonnes);
+}
+
 std::string experience(int points) {
     return filled("ZRL_Experience", points);
+}
+
+std::string decimal(float value) {
+    std::string shown = fmt::format("{:.2f}", value);
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    const std::string mark = LocalizationManager::GetLocalizedValue("ZRL_DecimalMark");
+    // Without texts the key itself comes back.
+    if (mark.size() == 1) std::ranges::replace(shown, '.', mark.front());
+    return shown;
 }
 
 int speedFigure(float kmh, int step) {

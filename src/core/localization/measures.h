@@ -19,8 +19,12 @@ std::string distance(float km);
 float distanceFigure(float km);
 /// A figure already in the player's unit, as `distanceFigure` gives, with that unit.
 std::string distanceWithUnit(std::string_view figure);
+/// Tonnes: "84 t".
+std::string weight(int tonnes);
 /// "1200 XP", in the player's words for experience points.
 std::string experience(int points);
+/// Up to two decimals, without trailing zeros, with the language's decimal mark: "62,14".
+std::string decimal(float value);
 /// A km/h figure in the player's unit, rounded to a multiple of `step` in miles.
 int speedFigure(float kmh, int step = 1);
 

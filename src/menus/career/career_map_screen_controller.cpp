@@ -58,10 +58,8 @@ int permitOfPackage(int package_id) {
 /// Up to two decimals, without trailing zeros or a leading one: 970 units read ".97 km".
 std::string distanceText(float units) {
     std::string shown =
-        fmt::format("{:.2f}", measures::distanceFigure(units / kUnitsPerKilometreShown));
-    while (!shown.empty() && shown.back() == '0') shown.pop_back();
-    if (!shown.empty() && shown.back() == '.') shown.pop_back();
-    if (shown.starts_with("0")) shown.erase(0, 1);
+        measures::decimal(measures::distanceFigure(units / kUnitsPerKilometreShown));
+    if (shown.starts_with("0") && shown.size() > 1) shown.erase(0, 1);
     return measures::distanceWithUnit(shown);
 }
 

@@ -40,14 +40,6 @@ std::string favourite(const std::string& name) {
     return name.empty() || name == kNoFavourite ? localised("ZRL_NoFavourite") : name;
 }
 
-/// Up to two decimals, without trailing zeros.
-std::string decimal(double value) {
-    std::string shown = fmt::format("{:.2f}", value);
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-    return shown;
-}
-
 }  // namespace
 
 const std::array<std::string, 7> CareerProfileScreenController::Designation{
@@ -117,7 +109,8 @@ std::string CareerProfileScreenController::value(LeaderBoardEnum row) const {
             return MainController::optionData.metricSpeed()
                        ? measures::speed(static_cast<float>(profile.topSpeed))
                        : fmt::format(fmt::runtime(localised("ZRL_SpeedMph")),
-                                     decimal(profile.topSpeed * measures::kMilesPerKilometre));
+                                     measures::decimal(static_cast<float>(profile.topSpeed) *
+                                                       measures::kMilesPerKilometre));
         case LeaderBoardEnum::StationStopped: return std::to_string(profile.stationStopped);
         case LeaderBoardEnum::FlawlessTrips: return std::to_string(profile.flawsLessTrips);
         case LeaderBoardEnum::FavoriteCity: return favourite(profile.cityName);

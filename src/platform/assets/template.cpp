@@ -144,13 +144,4 @@ Object& instantiate(Object& original, Ref<Object> parent) {
     return *copy;
 }
 
-Component& copyComponent(const Component& original, Object& target) {
-    Ref<Component> twin;
-    assemble([&] {
-        twin = attachTwin(original, target);
-        ComponentType::of(original).copy(original, *twin, {});
-    });
-    return *twin;
-}
-
 }  // namespace velmora

@@ -28,7 +28,4 @@ Object& parseTemplate(std::string_view json, std::string file, AssetLibrary& lib
 /// "(Clone)" to its name. The copy has the original's local pose.
 Object& instantiate(Object& original, Ref<Object> parent = {});
 
-/// Adds a component of the same type to `target` and copies the fields of its table.
-Component& copyComponent(const Component& original, Object& target);
-
 }  // namespace velmora

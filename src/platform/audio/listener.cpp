@@ -18,10 +18,6 @@ void setVolume(float volume) {
     master_volume = clamp01(volume);
 }
 
-float volume() {
-    return master_volume;
-}
-
 std::vector<Sound> audibleSounds() {
     const Ref<Camera> camera = Camera::main();
     const Vec3 ears = camera ? camera->object().position() : Vec3(0);

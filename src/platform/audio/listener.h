@@ -10,7 +10,6 @@ namespace velmora::listener {
 
 /// Scales every sound; 1 at the start of a run.
 void setVolume(float volume);
-float volume();
 
 /// A playing clip as it reaches the ears.
 struct Sound {

@@ -21,10 +21,6 @@ Ref<Object> BoxTarget::firstHitBy(const Ray& ray) {
     return nearest;
 }
 
-Bounds BoxTarget::bounds() const {
-    return Bounds::around(center, size).transformed(object().worldMatrix());
-}
-
 bool BoxTarget::contains(Vec3 world_point) const {
     return Bounds::around(center, size).contains(object().toLocal(world_point));
 }

@@ -16,8 +16,6 @@ public:
     /// The object of the nearest enabled box along the ray, or absent.
     static Ref<Object> firstHitBy(const Ray& ray);
 
-    /// The box along the world's axes that holds this one.
-    Bounds bounds() const;
     /// Whether the point is in the box itself, however it is turned.
     bool contains(Vec3 world_point) const;
 };

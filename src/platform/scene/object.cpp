@@ -8,7 +8,6 @@
 namespace velmora {
 namespace {
 
-std::uint64_t hierarchy_version = 0;
 std::uint64_t components_made = 0;
 
 Ref<Object> findActive(Object& holder, std::string_view name) {
@@ -28,7 +27,6 @@ Object& Object::create(std::string name, Ref<Object> parent) {
     Object& made = *holder.child_list.emplace_back(new Object(std::move(name)));
     made.parent_object = &holder;
     made.active_in_hierarchy = holder.active_in_hierarchy;
-    ++hierarchy_version;
     return made;
 }
 
@@ -37,7 +35,6 @@ void Object::setActive(bool active) {
 }
 
 void Object::refreshActivity() {
-    ++hierarchy_version;
     // The whole tree changes before any callback runs, as a callback may change it again.
     std::vector<Ref<Component>> affected;
     spreadActivity(affected);
@@ -96,7 +93,6 @@ std::unique_ptr<Object> Object::detach() {
     const auto place = siblings.begin() + siblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
-    ++hierarchy_version;
     return self;
 }
 
@@ -222,10 +218,6 @@ std::vector<Ref<Object>> topObjects() {
 
 void assemble(const std::function<void()>& build) {
     Lifecycle::assemble(build);
-}
-
-std::uint64_t hierarchyVersion() {
-    return hierarchy_version;
 }
 
 }  // namespace velmora

@@ -175,7 +175,4 @@ Ref<T> findComponent() {
 /// their fields wired. Scene and layout builders already run this way.
 void assemble(const std::function<void()>& build);
 
-/// Changes whenever any object is made, moved in the hierarchy, switched or destroyed.
-std::uint64_t hierarchyVersion();
-
 }  // namespace velmora

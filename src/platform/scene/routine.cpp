@@ -54,7 +54,6 @@ bool detail::RoutineState::due() const {
     switch (waiting) {
         case Wait::Kind::frame: return true;
         case Wait::Kind::seconds: return timing::detail::exactNow() >= due_time;
-        case Wait::Kind::real_seconds: return timing::detail::exactRealNow() >= due_time;
         case Wait::Kind::end_of_frame: return false;
     }
     return false;
@@ -75,8 +74,7 @@ void detail::RoutineState::step() {
 }
 
 void Wait::await_suspend(std::coroutine_handle<> waiting) const noexcept {
-    const double now =
-        kind == Kind::real_seconds ? timing::detail::exactRealNow() : timing::detail::exactNow();
+    const double now = timing::detail::exactNow();
     stepping->resume_at = waiting;
     stepping->waiting = kind;
     stepping->waiting_since = timing::frame();

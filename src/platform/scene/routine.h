@@ -13,9 +13,9 @@ namespace detail {
 struct RoutineState;
 }
 
-/// What a routine waits for; made by the four functions below.
+/// What a routine waits for; made by the three functions below.
 struct Wait {
-    enum class Kind { frame, seconds, real_seconds, end_of_frame };
+    enum class Kind { frame, seconds, end_of_frame };
     Kind kind = Kind::frame;
     float duration = 0;
 
@@ -30,9 +30,6 @@ inline Wait nextFrame() {
 /// Scaled seconds, and at least one frame.
 inline Wait seconds(float duration) {
     return {Wait::Kind::seconds, duration};
-}
-inline Wait realSeconds(float duration) {
-    return {Wait::Kind::real_seconds, duration};
 }
 /// After drawing, before the picture is shown.
 inline Wait endOfFrame() {

@@ -62,8 +62,4 @@ double detail::exactNow() {
     return clocks.now;
 }
 
-double detail::exactRealNow() {
-    return clocks.real_now;
-}
-
 }  // namespace velmora::timing

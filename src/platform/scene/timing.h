@@ -30,7 +30,6 @@ LocalTime date();
 namespace detail {
 void advance(float elapsed, LocalTime date);
 double exactNow();
-double exactRealNow();
 }  // namespace detail
 
 }  // namespace velmora::timing

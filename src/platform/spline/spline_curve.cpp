@@ -66,11 +66,6 @@ float SplineCurve::segmentLength(int index) const {
     return segments.at(static_cast<std::size_t>(index)).lengths.back();
 }
 
-float SplineCurve::distanceOfPoint(int index) const {
-    if (index == segmentCount()) return length();
-    return static_cast<float>(segments.at(static_cast<std::size_t>(index)).distance);
-}
-
 SplineCurve::Sample SplineCurve::at(double distance) const {
     if (segments.empty()) return {};
     const Segment& segment = *(std::ranges::upper_bound(segments.begin() + 1, segments.end(),

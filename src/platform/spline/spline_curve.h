@@ -25,8 +25,6 @@ public:
     int segmentCount() const { return static_cast<int>(segments.size()); }
     /// From point `index` to the next.
     float segmentLength(int index) const;
-    /// The distance of a point from the start.
-    float distanceOfPoint(int index) const;
     /// Held at the ends.
     Sample at(double distance) const;
     /// The distance from the start of the place that is nearest to `point`.

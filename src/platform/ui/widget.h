@@ -29,8 +29,6 @@ public:
     static constexpr float kAuto = -1;
 
     Vec2 size{kAuto};
-    /// Width over height, for a widget that has only one of the two; 0 for none.
-    float aspect = 0;
     Align align_x = Align::Fill;
     Align align_y = Align::Fill;
     Insets margin;
@@ -57,8 +55,8 @@ public:
     /// Presses do not reach what lies beneath. Controls always take them.
     bool blocks_pointer = false;
 
-    VELMORA_FIELDS(Widget, size, aspect, align_x, align_y, margin, flex, region, floating, flow,
-                   padding, gap, justify, columns, row_height, alpha, clips, blocks_pointer);
+    VELMORA_FIELDS(Widget, size, align_x, align_y, margin, flex, region, floating, flow, padding,
+                   gap, justify, columns, row_height, alpha, clips, blocks_pointer);
 
     /// Where the last layout put it on its canvas, before any shift, scale or scrolling.
     Rect area;

@@ -26,8 +26,9 @@ constexpr float kWiringPause = 0.02f;
 constexpr float kSignalCameraPause = 0.5f;
 constexpr float kBirdEyeTurn = 20;
 constexpr float kReverseViewHeight = 1.5f;
-constexpr Vec3 kFirstSignalOffset{2, 3, 0};
-constexpr Vec3 kSignalOffset{4, 3, 0};
+// Above the tops of the masts, which from lower down stood between the lens and the train.
+constexpr Vec3 kFirstSignalOffset{2, 4.6f, 0};
+constexpr Vec3 kSignalOffset{4, 4.6f, 0};
 
 struct CategoryLook {
     const char* name;

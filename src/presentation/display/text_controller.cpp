@@ -17,6 +17,7 @@ constexpr float kFlashStep = 0.4f;
 constexpr Color kGameUiGrey{0.25f, 0.25f, 0.25f};
 constexpr Color kGameUiGreen{0.25f, 0.63f, 0};
 constexpr Color kGameUiRed{1, 0.08f, 0.08f};
+constexpr Color kSignRed = Color::hex(0xD90F0F);
 
 struct Lamp {
     float height;
@@ -86,7 +87,10 @@ void TextController::showNextLimit(float distance, std::optional<int> limit) {
     const bool metric = MainController::optionData.metricSpeed();
     showValue(TextTypes::upcomingLimit,
               roundToInt(distance * (metric ? 1 : kExactMilesPerKilometre)));
+    // A red sign with a dash read as "no entry"; until the number can be read, the sign is grey.
     row(TextTypes::upcomingLimitValue).value->text = limit ? std::to_string(*limit) : "–";
+    row(TextTypes::upcomingLimitValue).value->setColor(limit ? theme::kInk : theme::kGrey);
+    nextLimitRim->color = limit ? kSignRed : theme::kGrey;
 }
 
 void TextController::SpeedLimitLabelFlash() {

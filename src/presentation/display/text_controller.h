@@ -78,6 +78,8 @@ private:
     Ref<Image> SignalLight;
     /// Behind the station's name.
     Ref<Image> stationPlate;
+    /// Red round the next limit, grey while the limit is still too far off to read.
+    Ref<Image> nextLimitRim;
     RoutineHandle stationNameBlink;
     RoutineHandle limit_flash;
 };

@@ -37,6 +37,10 @@ Node roundSign(Node disc, float rim) {
     return disc;
 }
 
+Ref<Image> rimOf(Node sign) {
+    return sign.object().findChild("Rim")->component<Image>();
+}
+
 void limitRow(Node strip, TextData& data) {
     Node sign = roundSign(rowCard(strip, data, "SpeedLimit", kRowHeight, "ZRL_HudLimit"), 11);
     data.value = value(sign).fontSize(42).margin(14, 0);
@@ -73,12 +77,13 @@ void pointsRow(Node strip, TextData& data) {
     data.value = value(face).flex();
 }
 
-void nextLimitRow(Node strip, TextData& distance, TextData& limit) {
+Node nextLimitRow(Node strip, TextData& distance, TextData& limit) {
     Node face = rowCard(strip, distance, "NextLimit", 220, "ZRL_HudNextLimit").asRow(4);
     Node sign = roundSign(box(face.padding(12, 0), "NextLimitSign", kWhite).size(72), 7);
     limit.container = sign;
     limit.value = value(sign).fontSize(28).margin(8, 0);
     distance.value = value(face).fontSize(42).flex();
+    return sign;
 }
 
 void clockRow(Node screen, TextData& data) {
@@ -102,7 +107,8 @@ void TextController::layOut() {
     stationPlate = stationRow(strip, row(TextTypes::upcomingStation));
     SignalLight = signalRow(strip, row(TextTypes::upcomingSignal));
     pointsRow(strip, row(TextTypes::upcomingSwitch));
-    nextLimitRow(strip, row(TextTypes::upcomingLimit), row(TextTypes::upcomingLimitValue));
+    nextLimitRim = rimOf(
+        nextLimitRow(strip, row(TextTypes::upcomingLimit), row(TextTypes::upcomingLimitValue)));
 
     Node clock_screen = canvas(object().addChild("Time"), kDisplayLayer);
     clock = clock_screen;

@@ -8,10 +8,6 @@
 
 namespace velmora {
 
-bool Lightning::flashing() const {
-    return light && light->enabled();
-}
-
 void Lightning::Awake() {
     try {
         light = object().component<Light>();

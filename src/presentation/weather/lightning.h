@@ -23,8 +23,6 @@ public:
     float MaxFlashTimeDistance = 0.6f;
     float FlashStartIntensity = 1.5f;
 
-    bool flashing() const;
-
 private:
     void Awake() override;
     void Update() override;

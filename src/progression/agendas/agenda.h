@@ -38,9 +38,4 @@ inline bool countsStops(AgendaType type) {
            type == AgendaType::Timeliness;
 }
 
-/// Whether the agenda's phrase shows its target in place of "#".
-inline bool showsTarget(AgendaType type) {
-    return countsStops(type) || type == AgendaType::Comfort || type == AgendaType::PayloadSpeed;
-}
-
 }  // namespace velmora

@@ -12,9 +12,6 @@ using namespace theme;
 
 namespace {
 
-/// The tallest that the window of the pages may be: the next page in the stack stays out of view.
-constexpr float kTallestWindow = DebriefingScreenController::kPageSpacing - kGap;
-
 /// The room of the page at that place in the stack: all of the window, whatever its shape.
 Node stagePage(Node stack, std::string name, DebriefingSubScreenNames place) {
     const Node page = group(stack, std::move(name)).margin(kMargin);
@@ -137,11 +134,8 @@ void buildDebriefingScene() {
     auto& frame = root.add<DebriefingScreenController>();
     const Node screen = panel(root, "Screen", kPaper).asColumn(0);
     addHeader(screen, frame);
-    // As wide as the screen; as tall as the room between the bars, up to the tallest window, and
-    // centred there.
-    const Node window =
-        group(group(screen, "Middle").flex(), "Window").align(Align::Fill, Align::Centre).clipped();
-    group(window, "Height").height(kTallestWindow);
+    // All the room between the bars, whatever the window's shape.
+    const Node window = group(group(screen, "Middle").flex(), "Window").clipped();
     const Node stack = group(window, "Stages");
     frame.stageParentGO = stack;
     frame.SubMenuScreens = {buildResultsPage(stagePage(stack, "Stage1", Stage1)),

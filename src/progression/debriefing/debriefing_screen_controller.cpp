@@ -9,6 +9,7 @@
 #include "driving/game.h"
 #include "platform/scene/timing.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/widget.h"
 #include "progression/debriefing/debriefing_stage3.h"
 #include "progression/permits/permit_controller.h"
 #include "services/ad_script.h"
@@ -69,8 +70,9 @@ void DebriefingScreenController::ShowSubScreen(DebriefingSubScreenNames name) {
     NextB->object().setActive(has_next);
     MainMenuB->object().setActive(!has_next);
     slide.stop();
-    slide = startRoutine(NextPageButton(static_cast<float>(name) * kPageSpacing));
     currentSubScreen = SubMenuScreens.at(static_cast<std::size_t>(name));
+    setPageShown(*currentSubScreen, true);
+    slide = startRoutine(NextPageButton(static_cast<float>(name) * kPageSpacing));
     currentSubScreen->onOpen();
 }
 
@@ -80,6 +82,13 @@ Routine DebriefingScreenController::NextPageButton(float target) {
         stageParentGO->setLocalPosition({0, y, 0});
         co_await nextFrame();
     }
+    // In a window taller than the spacing, the neighbours would show at its edges.
+    for (const Ref<ScreenType>& page : SubMenuScreens)
+        setPageShown(*page, page == currentSubScreen);
+}
+
+void DebriefingScreenController::setPageShown(const ScreenType& page, bool shown) {
+    page.object().component<Widget>()->alpha = shown ? 1 : 0;
 }
 
 void DebriefingScreenController::onNextButtonPressed() {

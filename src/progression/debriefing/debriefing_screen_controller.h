@@ -47,6 +47,7 @@ private:
     void recordResult();
     void chooseSuggestions();
     Routine NextPageButton(float target);
+    void setPageShown(const ScreenType& page, bool shown);
 
     Ref<ScreenType> currentSubScreen;
     RoutineHandle slide;

@@ -1,6 +1,7 @@
 #include "progression/debriefing/debriefing_stage3.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/app/main_controller.h"
 #include "platform/scene/object.h"
@@ -45,31 +46,36 @@ const DrivingPermit* stopLimitOf(const Permit& permit) {
     return driving && driving->type == DrivingPermitType::StopLimit ? driving : nullptr;
 }
 
-}  // namespace
-
-std::vector<int> DebriefingStage3::PermitTakenDebrefying(const PermitBalances& balances) {
-    std::vector<int> chosen;
-    for (const Ref<Permit>& location : withinNextLevel(PermitCategory::Location, balances.level)) {
-        if (cityOf(*location) > 0 && freeOfDependencies(*location)) {
-            chosen.push_back(location->permitId);
-            break;
-        }
+/// The first station that the player may take next without owning anything more first.
+std::optional<int> nextStation(int level) {
+    for (const Ref<Permit>& location : withinNextLevel(PermitCategory::Location, level)) {
+        if (cityOf(*location) > 0 && freeOfDependencies(*location)) return location->permitId;
     }
+    return std::nullopt;
+}
+
+/// The stop limit of this very level, once the player owns more stations than its
+/// `previousRange`.
+std::optional<int> nextStopLimit(int level) {
     const auto owned_stations = std::ranges::count_if(
         registry().getPermitsByCategory(PermitCategory::Location),
         [](const Ref<Permit>& location) { return cityOf(*location) > 0 && location->owned(); });
-    for (const Ref<Permit>& driving : withinNextLevel(PermitCategory::Driving, balances.level)) {
+    for (const Ref<Permit>& driving : withinNextLevel(PermitCategory::Driving, level)) {
         const DrivingPermit* limit = stopLimitOf(*driving);
         if (limit && freeOfDependencies(*limit) &&
             static_cast<float>(owned_stations) > limit->previousRange &&
-            limit->minimumDriverLevel == balances.level) {
-            chosen.push_back(driving->permitId);
-            break;
+            limit->minimumDriverLevel == level) {
+            return driving->permitId;
         }
     }
+    return std::nullopt;
+}
 
+/// By category, the other permits worth suggesting: no station or stop limit, nothing chosen
+/// already, and one of the next level only when the gems can buy it.
+std::vector<Permits> otherCandidates(const PermitBalances& balances,
+                                     const std::vector<int>& chosen) {
     std::vector<Permits> lists;
-    std::size_t left = 0;
     for (const PermitCategory category : enumerators<PermitCategory>()) {
         Permits& list = lists.emplace_back(withinNextLevel(category, balances.level));
         std::erase_if(list, [&](const Ref<Permit>& permit) {
@@ -78,11 +84,12 @@ std::vector<int> DebriefingStage3::PermitTakenDebrefying(const PermitBalances& b
                    cityOf(*permit) >= 1 ||
                    (beyond_level && (permit->gems == 0 || permit->gems > balances.gems));
         });
-        left += list.size();
     }
+    return lists;
+}
 
-    const std::size_t wanted =
-        left > chosen.size() ? std::min(kMostSuggestions, left - chosen.size()) : 0;
+/// Takes one permit from each category in turn until `wanted` are chosen.
+void takeInTurn(std::vector<Permits>& lists, std::size_t wanted, std::vector<int>& chosen) {
     while (chosen.size() < wanted) {
         for (Permits& list : lists) {
             if (list.empty()) continue;
@@ -91,6 +98,21 @@ std::vector<int> DebriefingStage3::PermitTakenDebrefying(const PermitBalances& b
             if (chosen.size() == wanted) break;
         }
     }
+}
+
+}  // namespace
+
+std::vector<int> DebriefingStage3::PermitTakenDebrefying(const PermitBalances& balances) {
+    std::vector<int> chosen;
+    if (const std::optional<int> station = nextStation(balances.level)) chosen.push_back(*station);
+    if (const std::optional<int> limit = nextStopLimit(balances.level)) chosen.push_back(*limit);
+
+    std::vector<Permits> lists = otherCandidates(balances, chosen);
+    std::size_t left = 0;
+    for (const Permits& list : lists) left += list.size();
+    const std::size_t wanted =
+        left > chosen.size() ? std::min(kMostSuggestions, left - chosen.size()) : 0;
+    takeInTurn(lists, wanted, chosen);
 
     std::erase_if(chosen, [&](int id) {
         const Ref<Permit> permit = registry().GetPermit(id);

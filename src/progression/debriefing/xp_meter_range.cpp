@@ -24,11 +24,7 @@ void showLevel(Text& text, int level) {
 }  // namespace
 
 int XPMeterRange::getRange() const {
-    return getRange(driverLevel);
-}
-
-int XPMeterRange::getRange(int level) {
-    return velmora::getRange(level);
+    return velmora::getRange(driverLevel);
 }
 
 void XPMeterRange::Start() {

@@ -22,7 +22,6 @@ public:
     Ref<Text> driverLevelText;
 
     int getRange() const;
-    static int getRange(int level);
 
     Routine FixRange(int earnedXP, int previousXP);
 

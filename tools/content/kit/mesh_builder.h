@@ -91,7 +91,6 @@ public:
 
     /// Three for each triangle.
     const std::vector<ModelVertex>& vertices() const { return corners; }
-    std::size_t triangleCount() const { return corners.size() / 3; }
     bool empty() const { return corners.empty(); }
 
 private:

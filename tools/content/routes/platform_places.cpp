@@ -64,10 +64,11 @@ void addViewpoints(const NetworkNodes::Platform& platform) {
     platform.holder->add("StationAngles", {{"Angle", angles}});
 }
 
-/// Between the safety line and the furniture, along the first few coaches.
+/// Between the safety line and the furniture, along the first few coaches; not beside the
+/// locomotive, where the stop marker's view looks back along the train from close by.
 void addStandingPlaces(const NetworkNodes::Platform& platform) {
     constexpr int kPlaces = 14;
-    constexpr Stretch kBesideCoaches{-46, -5};
+    constexpr Stretch kBesideCoaches{-47, -13};
     Dice dice(fmt::format("{} {}", platform.station->description.name, platform.track.number));
     TemplateNode& group = platform.holder->addChild("Idle Positions");
     for (int i = 0; i < kPlaces; ++i) {

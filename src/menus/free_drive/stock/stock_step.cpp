@@ -2,6 +2,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/localization/measures.h"
 #include "menus/free_drive/stock/stock_step_layout.h"
 #include "menus/trip_cards/drive_route_pair_card.h"
 #include "progression/permits/permit_controller.h"
@@ -41,7 +42,7 @@ void StockStep::addCard(AssetBundleClass& package) {
     DriveTrainCard& card = cards.emplace_back(buildTrainCard(gridContent->object()));
     card.package = package;
     card.trainIcon->sprite = package.ThumbnailImage;
-    card.weight->text = std::to_string(weightOf(package.id));
+    card.weight->text = measures::weight(weightOf(package.id));
     const Badge& badge = kStatusBadges.at(static_cast<std::size_t>(accessToPackage(package.id)));
     card.statusImage->sprite = badge.icon;
     card.statusImage->setColor(badge.color);

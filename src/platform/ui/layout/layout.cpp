@@ -53,7 +53,7 @@ float cellWidth(const Widget& grid, float room) {
 /// The width of `child` in a slot that is `room` wide, margins included.
 float widthIn(const Widget& child, float room) {
     room -= child.margin.total().x;
-    if (child.size.x >= 0 || (child.aspect > 0 && child.size.y >= 0)) return naturalWidth(child);
+    if (child.size.x >= 0) return child.size.x;
     if (child.align_x == Align::Fill) return room;
     return room > 0 ? std::min(naturalWidth(child), room) : naturalWidth(child);
 }
@@ -166,14 +166,12 @@ float childrenHeight(const Widget& widget, float room) {
 
 float naturalWidth(const Widget& widget) {
     if (widget.size.x >= 0) return widget.size.x;
-    if (widget.aspect > 0 && widget.size.y >= 0) return widget.size.y * widget.aspect;
     return std::max(graphicSize(widget, kUnbounded).x,
                     childrenWidth(widget) + widget.padding.total().x);
 }
 
 float naturalHeight(const Widget& widget, float width) {
     if (widget.size.y >= 0) return widget.size.y;
-    if (widget.aspect > 0) return width / widget.aspect;
     const Vec2 padding = widget.padding.total();
     return std::max(graphicSize(widget, width).y,
                     childrenHeight(widget, width - padding.x) + padding.y);
@@ -182,13 +180,10 @@ float naturalHeight(const Widget& widget, float width) {
 void placeIn(Widget& child, const Rect& slot) {
     const Rect room = inset(slot, child.margin);
     Vec2 size{widthIn(child, slot.width()), room.height()};
-    if (child.size.y >= 0 || child.align_y != Align::Fill || child.aspect > 0) {
+    if (child.size.y >= 0 || child.align_y != Align::Fill) {
         size.y = naturalHeight(child, size.x);
     }
-    if (child.size.y < 0 && room.height() > 0 && size.y > room.height()) {
-        size.y = room.height();
-        if (child.aspect > 0) size.x = size.y * child.aspect;
-    }
+    if (child.size.y < 0 && room.height() > 0 && size.y > room.height()) size.y = room.height();
     size = glm::max(size, 0.0f);
     const Vec2 corner{room.min.x + alignedOffset(child.align_x, room.width() - size.x),
                       room.max.y - alignedOffset(child.align_y, room.height() - size.y) - size.y};

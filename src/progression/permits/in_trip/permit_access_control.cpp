@@ -51,10 +51,6 @@ void PermitAccessControl::OnDestroy() {
         MainController::permitController->purchaseCompleted.remove(this);
 }
 
-bool PermitAccessControl::showing() const {
-    return container->enabled();
-}
-
 void PermitAccessControl::AssignListener(Ref<Permit> permit, Ref<CabObject> control) {
     isavaible = false;
     timetoDisplay.stop();

@@ -29,7 +29,6 @@ public:
     void AssignListener(Ref<Permit> permit, Ref<CabObject> control);
     /// Pauses the trip and offers the permit in the pause menu.
     void BuyPermit(Ref<Permit> permit, Ref<CabObject> control);
-    bool showing() const;
 
 private:
     void PauseGame(bool ispause);

@@ -16,6 +16,7 @@ using namespace theme;
 namespace {
 
 constexpr float kSquareHeight = 200;
+constexpr float kBadgeSize = 48;
 constexpr float kDetailWidth = 620;
 constexpr float kPictureHeight = 280;
 constexpr float kLargestIcon = 170;
@@ -124,7 +125,11 @@ PermitButtonData& buildPermitSquare(Node grid, const Permit& permit) {
     permitPicture(square, permit, 72);
     const Node name =
         text(square, "Name", Role::Action, permit.title()).fontSize(24).centreText().height(58);
-    const Node status = icon(square, "lock", 34).pin(Align::End, Align::Start, 10);
+    // On a white disc, so that the mark reads on any picture and on the selected square.
+    const Node badge = box(square, "Badge", kWhite, Image::kRound)
+                           .size(kBadgeSize)
+                           .pin(Align::End, Align::Start, 8);
+    const Node status = icon(badge, "lock", 34).centred();
     showMark(status.get<Image>(), PermitMark::locked);
     return holdPermit(square, permit, name, status);
 }

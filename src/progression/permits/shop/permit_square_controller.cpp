@@ -1,10 +1,13 @@
 #include "progression/permits/shop/permit_square_controller.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "core/packages/asset_bundle_download.h"
 #include "core/packages/asset_installer.h"
 #include "core/packages/download_instance.h"
@@ -59,8 +62,11 @@ bool shopShowing() {
     return menuFrame()._currentScreenNames == ScreenNames::permit;
 }
 
+/// To a tenth, in the language's words and marks.
 std::string megabytes(float size) {
-    return fmt::format("{:.1f} MB", size);
+    constexpr float kTenths = 10;
+    return fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_Megabytes")),
+                       measures::decimal(std::round(size * kTenths) / kTenths));
 }
 
 void tellPlayer(const char* key) {

@@ -1,0 +1,47 @@
+#include "core/localization/measures.h"
+#include "core/app/main_controller.h"
+#include "core/localization/localization_manager.h"
+#include "support/booted_game.h"
+
+namespace velmora {
+namespace {
+
+class MeasuresTest : public test::GameTest {
+protected:
+    MeasuresTest() { boot(); }
+
+    static void chooseMiles() {
+        std::vector<GamePlayData>& rows = MainController::optionData.gamePlayData;
+        rows.resize(std::max<std::size_t>(rows.size(), 4));
+        rows.at(static_cast<std::size_t>(GamePlayEnumData::Speed_Unit)).gamePlayToggle = false;
+    }
+    void speak(int language) {
+        MainController::optionData.language = language;
+        LocalizationManager::instance->loadChosenLanguage();
+        runFrames(1);
+    }
+};
+
+TEST_F(MeasuresTest, FiguresFollowTheChosenUnitAndTheLanguage) {
+    EXPECT_EQ(measures::speed(140), "140 km/h");
+    EXPECT_EQ(measures::distance(16.9f), "16 km");
+    EXPECT_EQ(measures::speedFigure(60, 5), 60);
+
+    chooseMiles();
+    EXPECT_EQ(measures::speed(140), "87 mph");
+    EXPECT_EQ(measures::distance(16.1f), "10 mi");
+    // The braking hint's aims, rounded to the nearest five.
+    EXPECT_EQ(measures::speedFigure(60, 5), 35);
+    EXPECT_EQ(measures::speedFigure(30, 5), 20);
+    EXPECT_EQ(measures::decimal(62.14f), "62.14");
+    EXPECT_EQ(measures::decimal(2.50f), "2.5");
+
+    speak(1);
+    EXPECT_EQ(measures::decimal(62.14f), "62,14");
+    EXPECT_EQ(measures::experience(75), "75 EP");
+    speak(5);
+    EXPECT_EQ(measures::speed(140), "87 миль/ч");
+}
+
+}  // namespace
+}  // namespace velmora

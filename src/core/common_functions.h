@@ -6,9 +6,6 @@
 
 namespace velmora::CommonFunctions {
 
-/// Maps `value` linearly from one range onto another, without clamping.
-float Remap(float value, float from_low, float from_high, float to_low, float to_high);
-
 /// The same items in random order.
 template <class T>
 std::vector<T> Randomize(std::vector<T> items) {

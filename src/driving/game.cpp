@@ -28,6 +28,8 @@
 namespace velmora {
 namespace {
 
+constexpr float kProbeDelay = 5;
+
 const resources::Layout kLayout("Assets/GameScript", [](Object& top) { top.add<Game>(); });
 
 int payloadOfTrip() {
@@ -69,7 +71,6 @@ Routine Game::startDrive() {
     while (!TrackChangeTechController::trackManager) co_await nextFrame();
     co_await seconds(1);
 
-    inputController->checkframerate = CheckFrameRate::createOnFirstDrive(GameScene);
     pathfinder = object().add<PathFinder>();
     const Ref<TrackManager> network = TrackChangeTechController::trackManager;
     while (!network->checkIfAllPlatformsInitialized()) co_await nextFrame();
@@ -79,6 +80,9 @@ Routine Game::startDrive() {
     startRoutine(SpawnPlayer());
     co_await frames(2);
     SoundInit();
+    // The probe measures the drive itself, not the frames in which it is being set up.
+    co_await seconds(kProbeDelay);
+    inputController->checkframerate = CheckFrameRate::createOnFirstDrive(GameScene);
 }
 
 Routine Game::SpawnPlayer() {

@@ -17,8 +17,10 @@ Routine MessageHide(AlertDialog dialog) {
 }  // namespace
 
 void showPopup(const std::string& text) {
-    const AlertDialog dialog =
-        AlertDialog::show(text, "Okay", [] { log::info("message: ok button was clicked"); });
+    // A notice, not a question: the drive's levers and the menus stay in reach around it.
+    const AlertDialog dialog = AlertDialog::show(
+        text, "Okay", [] { log::info("message: ok button was clicked"); },
+        AlertDialog::Cover::Card);
     MainController::instance->startRoutine(MessageHide(dialog));
 }
 

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// Shows a short notice in an alert, which closes by itself. It outlives a change of scene.
+/// Shows a short notice in an alert, which closes by itself and stops no press beside its card.
+/// It outlives a change of scene.
 void showPopup(const std::string& text);
 
 }  // namespace velmora

@@ -7,14 +7,18 @@
 namespace velmora {
 
 AlertDialog AlertDialog::show(const std::string& message, const std::string& button_caption,
-                              std::function<void()> on_button) {
+                              std::function<void()> on_button, Cover cover) {
     using namespace theme;
     AlertDialog alert;
     assemble([&] {
         alert.root = Object::create("AlertDialog");
         alert.root->keepAcrossScenes();
-        const Node card =
-            dialog(canvas(*alert.root, std::numeric_limits<int>::max()), "Alert").card;
+        const Dialog frame = dialog(canvas(*alert.root, std::numeric_limits<int>::max()), "Alert");
+        if (cover == Cover::Card) {
+            frame.veil.color(kClear);
+            frame.veil.widget().blocks_pointer = false;
+        }
+        const Node card = frame.card;
         label(card, message).named("AlertMessage").fontSize(34).centreText();
         const Node answer = button(card, "AlertButton", button_caption).color(kYellow).flat();
         answer.width(320).get<Button>().onClick.add([alert, on_button] {

@@ -13,9 +13,12 @@ class Object;
 /// button is pressed or `hide` is called; a copy of this handle names the same dialog.
 class AlertDialog {
 public:
+    /// Whether everything else waits for the answer, or only the card itself stops presses.
+    enum class Cover { Window, Card };
+
     /// Both texts are shown in the player's language where it has them.
     static AlertDialog show(const std::string& message, const std::string& button_caption,
-                            std::function<void()> on_button = {});
+                            std::function<void()> on_button = {}, Cover cover = Cover::Window);
 
     /// Does nothing when it has gone already.
     void hide() const;

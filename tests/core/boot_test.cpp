@@ -97,6 +97,21 @@ TEST_F(Boot, DriveOpensHalfwayThroughTheBarAndThePanelStays) {
     EXPECT_TRUE(shows("100%"));
 }
 
+TEST_F(Boot, TheDrivesLoadingTipIsInThePlayersLanguage) {
+    SaveTextFile::SaveData(SaveGameEnum::OptionData, OptionsData{.language = 1});
+    boot();
+    const scenes::Registration empty_drive(kDriveScene, [] {});
+    MainController::dynamicLoad->OpenScene(kDriveScene);
+    EXPECT_THAT(MainController::dynamicLoad->loadingDescription->text,
+                testing::AnyOf(
+                    "Lok- und Bahnhofslizenzen lassen sich mit Juwelen freischalten.",
+                    "Jedes abgeschlossene Karriereszenario bringt dir Erfahrung, mit der deine "
+                    "Fahrerstufe steigt.",
+                    "Unter FAHREN stellst du deine Fahrt ganz nach Wunsch zusammen.",
+                    "Wenn du dich bei Google Play Games anmeldest, kommt dein Fortschritt in die "
+                    "Bestenlisten."));
+}
+
 TEST_F(Boot, LabelsFollowTheLanguageAndShowKeysWhenItsFileIsMissing) {
     SaveTextFile::SaveData(SaveGameEnum::OptionData, OptionsData{.language = 1});
     boot();

@@ -72,6 +72,13 @@ public:
         distance += speed * kUnitsPerKmh * kFrame;
     }
 
+    /// One frame at full brake, with the throttle shut.
+    void brake() {
+        timing::detail::advance(kFrame, timing::date());
+        speed = std::max(0.0f, power->braking(power->decelaration(speed), 1));
+        distance += speed * kUnitsPerKmh * kFrame;
+    }
+
     /// Whether the speed gets to `target` within `limit` seconds.
     bool reach(float target, float limit) {
         while (speed < target && seconds < limit) step();
@@ -161,6 +168,21 @@ TEST_F(ShippedLocomotives, EachStartsItsHeaviestTrainReachesItsCardSpeedAndPulls
             "units, {:.1f} km/h at last; 0-60 km/h in {:.2f} s\n",
             card->nameValue, start_time, card->maxspeed, near_top_time, near_top_distance, leg,
             level.speed, brisk.seconds);
+    }
+
+    // The braking hint is timed by the full brake's distance, so that distance must be one that
+    // the train really manages, and not so long that the hint comes absurdly early.
+    for (const auto& card : engines) {
+        Object& locomotive = shelf.open(*card->object().component<AssetBundleClass>());
+        SCOPED_TRACE(card->nameValue);
+        for (Object* set : {heaviest_set, common_set}) {
+            TestRun run(locomotive, set, set == heaviest_set ? kMostCars : kFewestCars);
+            run.speed = static_cast<float>(card->maxspeed);
+            const float foreseen = run.power->brakingDistance(run.speed, 60);
+            while (run.speed > 60) run.brake();
+            EXPECT_LE(run.distance, foreseen);
+            EXPECT_GE(run.distance, 0.6f * foreseen);
+        }
     }
 
     // Neighbours in briskness lie at least 3 % apart, so that none drives like another.

@@ -193,6 +193,20 @@ TEST_F(Interlocking, ComputerDriverStopsShortOfARedSignalAndGoesOnWhenItClears) 
     EXPECT_NEAR(driver.distanceToStation(), 13, 3);
 }
 
+TEST_F(Interlocking, ComputerDriverAtItsSpeedSlowsGentlyWhenTheTripEnds) {
+    TrainController& train = placeDriven(1, 3, 2);
+    AITrainManager& driver = *train.object().component<AITrainManager>();
+    railway.open();
+    ASSERT_TRUE(runUntil([&] { return driver.state == AIState::run; }, 200));
+    driver.speed = 95;
+    runFrames();
+    ASSERT_EQ(driver.speed, 95) << "a train near the camera cruises at 95";
+
+    network.isStopping = true;
+    runSeconds(1);
+    EXPECT_NEAR(driver.speed, 93, 0.1f);
+}
+
 TEST_F(Interlocking, FarTrainsAreParkedAndComeBackWithTheHorn) {
     TrainController& train = placeDriven(1, 3, 2);
     int horns = 0;

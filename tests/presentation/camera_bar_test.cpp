@@ -1,4 +1,5 @@
 #include "platform/scene/object.h"
+#include "platform/ui/queries.h"
 #include "support/started_drive.h"
 
 namespace velmora {
@@ -15,6 +16,18 @@ TEST_F(CameraBar, SlidesAsideWhenLeftAloneAndComesBackAtATouchOfTheLeftEdge) {
     EXPECT_LT(bar->localPosition().x, -200);
 
     hand.clickAt({20, 300});
+    runSeconds(1);
+    EXPECT_EQ(bar->localPosition().x, 0);
+    EXPECT_FALSE(test::findShown("CameraHandle"));
+
+    // Once it has gone, a tab at the edge shows where to find it.
+    runSeconds(10);
+    const Ref<Object> handle = test::findShown("CameraHandle");
+    ASSERT_TRUE(handle);
+    const Rect tab = ui::screenRect(*handle);
+    EXPECT_LE(tab.min.x, 0);
+    EXPECT_GT(tab.max.x, 30);
+    hand.clickAt(tab.centre());
     runSeconds(1);
     EXPECT_EQ(bar->localPosition().x, 0);
 }

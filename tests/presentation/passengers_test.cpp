@@ -49,26 +49,25 @@ TEST_F(Passengers, ASetIsNeverLargerThanItsLimitItsPlacesOrItsPool) {
         int pool;
         int places;
         int graphics;
+        int fewest;
         int most;
     };
-    for (const auto [pool, places, graphics, most] : std::vector<Case>{
-             {14, 14, 0, 13},
-             {14, 5, 0, 5},
-             {3, 14, 0, 3},
-             {14, 14, 1, 6},
-             {14, 14, 2, 13},
-             {14, 0, 0, 0},
-             {14, -1, 0, 0},
+    for (const auto [pool, places, graphics, fewest, most] : std::vector<Case>{
+             {14, 14, 0, 10, 13},
+             {14, 5, 0, 5, 5},
+             {3, 14, 0, 3, 3},
+             {14, 14, 1, 3, 6},
+             {14, 14, 2, 10, 13},
+             {14, 0, 0, 0, 0},
+             {14, -1, 0, 0, 0},
          }) {
         for (int round = 0; round < 20; ++round) {
             prepare(pool, places, graphics);
             manager->SetPeople(platform);
             const int placed = standing(manager->peopleSamples1);
             ASSERT_LE(placed, most) << pool << " people, " << places << " places";
+            EXPECT_GE(placed, fewest) << pool << " people, " << places << " places";
             EXPECT_EQ(placed, static_cast<int>(manager->peopleSet1.size()));
-            if (most > 0) {
-                EXPECT_GE(placed, std::min(most, 3));
-            }
             destroy(manager->object());
             destroy(platform);
             preferences::remove("graphics");

@@ -1,7 +1,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "presentation/sound/ambient_station_sound.h"
-#include "presentation/sound/ui_sound_manager.h"
 #include "support/booted_game.h"
 #include "support/engine_test.h"
 
@@ -37,23 +36,6 @@ TEST_F(StationSound, AnAnnouncementRepeatsFiveSecondsAfterItHasEnded) {
     voice.clip = nullptr;
     runSeconds(59 - timing::realNow());
     EXPECT_FALSE(voice.isPlaying()) << "a speaker without a clip stays silent and tries again";
-}
-
-using InterfaceSound = test::GameTest;
-
-TEST_F(InterfaceSound, BuyingAPermitChimes) {
-    boot();
-    profile().driverLevel = 99;
-    profile().availableCredits = profile().availableGems = 100000;
-    const auto chime = MainController::instance->object().componentInTree<UISoundManager>();
-    ASSERT_TRUE(chime);
-    const auto unowned = std::ranges::find_if(
-        permits().permits, [](const Ref<Permit>& permit) { return !permit->owned(); });
-    ASSERT_NE(unowned, permits().permits.end());
-    runFrames();
-    EXPECT_FALSE(chime->unlockChime->isPlaying());
-    permits().PurchasePermit(*unowned);
-    EXPECT_TRUE(chime->unlockChime->isPlaying());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "progression/agendas/agenda_controller.h"
 #include "progression/agendas/career_agenda_generation.h"
+#include "progression/agendas/objective_class.h"
 #include "progression/career/career_level_generation.h"
 #include "progression/permits/permit_controller.h"
 #include "support/booted_game.h"
@@ -210,6 +211,14 @@ TEST_F(AgendaChoiceTest, AGoodsTrainMayGetTheSpeedAgendaAndAPassengerTrainNever)
     EXPECT_TRUE(target >= 55 && target <= 140 && target % 5 == 0) << target;
     EXPECT_GE(chosen.size(), 3u);
     EXPECT_LE(chosen.size(), 10u);
+}
+
+TEST(AgendaTarget, ShowsAsAPlainNumberEvenAfterAMerge) {
+    // 2 x 25 % plus 2 x 33 % of two stations: the float sum is 1.1600001.
+    const float merged = 2.0f * 25 / 100 + 2.0f * 33 / 100;
+    const std::pair<float, const char*> cases[] = {{3, "3"},        {2.4f, "2.4"},    {55, "55"},
+                                                   {1.25f, "1.25"}, {merged, "1.16"}, {0, "0"}};
+    for (const auto& [target, shown] : cases) EXPECT_EQ(targetText(target), shown) << target;
 }
 
 }  // namespace

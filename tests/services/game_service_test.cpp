@@ -1,9 +1,13 @@
 #include "services/game_service.h"
 
 #include "core/app/main_controller.h"
+#include "core/app/scene_index.h"
+#include "menus/frame/ui_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/games_service.h"
 #include "platform/services/local_games_service.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "services/google_play_service.h"
 #include "support/booted_game.h"
@@ -45,6 +49,16 @@ TEST_F(GameServices, TheMenuSignsInAndKeepsTheProfilesScoresInTheDataFolder) {
     EXPECT_EQ(LocalGamesService().bestScores().at("MilesDriven"), 12'400);
 }
 
+TEST_F(GameServices, LeavingTheMainMenuAtOnceDoesNotCancelTheRunsSignIn) {
+    preferences::setInt("firstTime", 1);
+    scenes::load(kBootScene);
+    ASSERT_TRUE(
+        runUntil([] { return MenuController::ui_manager && menuFrame().currentScreen; }, 10));
+    menuFrame().ShowScreen(ScreenNames::setting);
+    runFrames(2);
+    EXPECT_TRUE(GooglePlayService::isSignedIn());
+}
+
 TEST_F(GameServices, OfflineOrSignedOutNothingIsSubmitted) {
     settings().offline = true;
     boot();
@@ -69,7 +83,7 @@ TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn
     test::Hand hand(engine);
     hand.click("Community");
     hand.click("ZRL_CommunityLeaderboards");
-    EXPECT_TRUE(shows("Please sign in to your account"));
+    EXPECT_TRUE(shows("Please Login In Your Account"));
     EXPECT_FALSE(test::findShown("LeaderboardScreen"));
     runSeconds(2.5f);
 

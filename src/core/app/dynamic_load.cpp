@@ -39,7 +39,8 @@ void DynamicLoad::openDrive() {
     PlayerData::SerializedPlayerData();
     Initialize();
     driveOpening();
-    loadingDescription->text = kTips.at(random::range(0, static_cast<int>(kTips.size())));
+    loadingDescription->text = LocalizationManager::GetLocalizedValue(
+        kTips.at(random::range(0, static_cast<int>(kTips.size()))));
     startRoutine(LoadRoutine(kDriveScene));
 }
 

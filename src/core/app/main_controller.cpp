@@ -18,7 +18,6 @@
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
 #include "presentation/showcase/showcase_stage.h"
-#include "presentation/sound/ui_sound_manager.h"
 #include "progression/permits/permit_controller.h"
 #include "services/ad_script.h"
 #include "services/game_service.h"
@@ -65,7 +64,6 @@ void MainController::SecondStart() {
     permitController =
         resources::instantiate(catalogue_paths::kPermits, object()).component<PermitController>();
     permitController->InitializeData(MenuInstantiator::isVersionChanged);
-    object().addChild("UISoundManager").add<UISoundManager>();
 }
 
 void MainController::AdScriptInit() {

@@ -1,10 +1,16 @@
 #include "driving/controls/auto_hide.h"
 
+#include "core/app/dynamic_load.h"
+#include "core/app/main_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/widget.h"
+#include "presentation/hints/help_controller.h"
 
 namespace velmora {
 namespace {
@@ -31,9 +37,16 @@ void AutoHide::Update() {
     const bool at_edge =
         left ? pointer.x < static_cast<float>(band.x) : pointer.y < static_cast<float>(band.y);
     const bool touched = input::pointerHeld() && at_edge;
-    // Time in which the bar is not on the screen does not count against it.
+    // Time in which the bar is not on the screen, or the player is being told something, does
+    // not count against it: a new player would find both bars gone after the first hints.
     const bool on_screen = object().componentInParents<Canvas>()->enabled();
-    sidebarcount = touched || !on_screen ? 0 : std::min(sidebarcount + 1, kIdleFrames);
+    const bool covered = MainController::dynamicLoad->isShowing() ||
+                         (Game::inputController && Game::hub().helpController->showing());
+    if (touched || !on_screen) {
+        sidebarcount = 0;
+    } else if (!covered) {
+        sidebarcount = std::min(sidebarcount + 1, kIdleFrames);
+    }
 
     const Slide& slide = left ? kBarSlide : kPanelSlide;
     const bool hiding = sidebarcount == kIdleFrames;
@@ -41,6 +54,12 @@ void AutoHide::Update() {
     const float offset = left ? now.x : now.y;
     const float moved = moveTowards(offset, hiding ? -distance : 0, hiding ? slide.out : slide.in);
     object().setLocalPosition(left ? Vec3(moved, now.y, 0) : Vec3(now.x, moved, 0));
+    if (handle) showHandle(-moved / distance);
+}
+
+void AutoHide::showHandle(float share_away) {
+    handle->setActive(share_away > 0);
+    handle->component<Widget>()->alpha = share_away;
 }
 
 }  // namespace velmora

@@ -14,9 +14,12 @@ public:
     Edge edge = Edge::Bottom;
     /// How far it slides out, in canvas units.
     float distance = 107;
+    /// Shows where the bar went: it comes into view as the bar slides away. May be absent.
+    Ref<Object> handle;
 
 private:
     void Update() override;
+    void showHandle(float share_away);
 
     /// Frames since the last such touch.
     int sidebarcount = 0;

@@ -1,6 +1,7 @@
 #include "driving/player/engine_power_calculation.h"
 
 #include "network/assembly/rolling_stock.h"
+#include "network/network_types.h"
 #include "platform/assets/component_type.h"
 #include "platform/scene/timing.h"
 
@@ -48,6 +49,13 @@ float EnginePowerCalculation::decelaration(float speed) const {
 
 float EnginePowerCalculation::braking(float speed, float brake) const {
     return speed - brake * kFullBrake * timing::delta() * weight_factor;
+}
+
+float EnginePowerCalculation::brakingDistance(float from_kmh, float to_kmh) const {
+    if (from_kmh <= to_kmh) return 0;
+    const float seconds_times_kmh =
+        (from_kmh * from_kmh - to_kmh * to_kmh) / (2 * kFullBrake * weight_factor);
+    return seconds_times_kmh * kUnitsPerKmh;
 }
 
 }  // namespace velmora

@@ -24,6 +24,8 @@ public:
     float calculateSpeed(float current_speed, float throttle) const;
     float decelaration(float speed) const;
     float braking(float speed, float brake) const;
+    /// The track length, in units, that the full brake needs to slow from one speed to another.
+    float brakingDistance(float from_kmh, float to_kmh) const;
 
 private:
     /// Scales traction, resistance and brake.

@@ -146,6 +146,10 @@ void PlayerTrainManager::WheelRotationUpdate() {
     }
 }
 
+float PlayerTrainManager::brakingDistance(float to_kmh) const {
+    return powerCalculator ? powerCalculator->brakingDistance(speed, to_kmh) : 0;
+}
+
 void PlayerTrainManager::stopAtBuffer() {
     speed = 0;
     trainController->setSpeed(0);

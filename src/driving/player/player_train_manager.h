@@ -51,6 +51,9 @@ public:
                playerPathStatus == PlayerPathStatus::signal_missed;
     }
 
+    /// The track, in units, that the full brake needs to slow the train to `to_kmh`; 0 before the
+    /// locomotive is on.
+    float brakingDistance(float to_kmh) const;
     /// Stops the train dead, and lets it move again only in the other direction.
     void stopAtBuffer();
     /// Opens the drive scene anew, for a leg on another route.

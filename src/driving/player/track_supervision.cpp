@@ -28,6 +28,11 @@ namespace {
 /// The reach of the display's signal, points and next-limit rows.
 constexpr float kNearLimit = 300;
 constexpr float kBrakingHintDistance = 220;
+/// The braking hint asks for 60 km/h this far out; a fast train hears it early enough to manage
+/// that with the full brake and a moment to reach for the lever.
+constexpr float kHintTargetDistance = 100;
+constexpr float kHintTargetSpeed = 60;
+constexpr float kHintMargin = 1.3f;
 constexpr float kApproachDistance = 200;
 /// The signal row counts down to this far in front of the signal.
 constexpr int kSignalMargin = 3;
@@ -144,10 +149,15 @@ void TrackSupervision::CheckForStation() {
     if (complete) followApproach(distance);
 }
 
+float TrackSupervision::brakingHintDistance() const {
+    const float slowing = player.brakingDistance(kHintTargetSpeed);
+    return std::max(kBrakingHintDistance, kHintTargetDistance + kHintMargin * slowing);
+}
+
 void TrackSupervision::followApproach(float distance) {
     using enum TrainStoppingStatus;
     const float gap = std::abs(distance);
-    if (gap < kBrakingHintDistance) askFor(HelpType::Braking);
+    if (gap < brakingHintDistance()) askFor(HelpType::Braking);
     if (gap < kApproachDistance && tStatus == approachingStation) {
         tStatus = approachingRange;
         askFor(HelpType::NextStation);

@@ -47,6 +47,7 @@ private:
     float distanceToPlatform() const;
     void CheckForStation();
     void followApproach(float distance);
+    float brakingHintDistance() const;
     void CheckForSignal();
     void CheckForTrackChange();
     void getDistanceToSpeedLimit();

@@ -1,5 +1,6 @@
 #include "driving/stops/station_stop_controller.h"
 
+#include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
@@ -24,7 +25,9 @@
 #include "network/track/track_item.h"
 #include "network/track/track_manager.h"
 #include "network/trains/train_controller.h"
+#include "platform/scene/timing.h"
 #include "presentation/cameras/camera_controller.h"
+#include "presentation/hints/help_controller.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
@@ -35,6 +38,8 @@ namespace {
 
 constexpr float kReportDelay = 0.5f;
 constexpr float kReportStep = 0.2f;
+/// Seconds in which a train with no doors to work shows its first station before it moves on.
+constexpr float kFirstLook = 4;
 
 const CityClass& cityOfStop(int index) {
     return *Game::trip().StationList.at(static_cast<std::size_t>(index)).city;
@@ -42,6 +47,17 @@ const CityClass& cityOfStop(int index) {
 
 Routine doorWork() {
     while (!Game::hub().doorScript->DoorTaskHandled) co_await nextFrame();
+}
+
+/// Without doors to work, the start would go from the loading panel to the cab before the player
+/// had seen the station. Time behind the panel or under a hint does not count.
+Routine firstLook() {
+    for (float seen = 0; seen < kFirstLook;) {
+        co_await nextFrame();
+        const bool covered =
+            MainController::dynamicLoad->isShowing() || Game::hub().helpController->showing();
+        if (!covered) seen += timing::delta();
+    }
 }
 
 }  // namespace
@@ -103,7 +119,11 @@ Routine StationStopController::leaveFirstStation() {
         stationStoppedCount = 0;
     }
     co_await nextFrame();
-    co_await doorWork();
+    if (Game::hub().doorScript->DoorTaskHandled) {
+        co_await firstLook();
+    } else {
+        co_await doorWork();
+    }
     co_await seconds(1);
     co_await raisePantographs();
     co_await seconds(1);

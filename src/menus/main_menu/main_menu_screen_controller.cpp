@@ -59,6 +59,7 @@ void MainMenuScreenController::Awake() {
 }
 
 void MainMenuScreenController::onOpen() {
+    swiping.stop();
     // A screen that this build lacks is offered as unavailable rather than failing when pressed.
     for (const auto& [name, button] : menuButtons) {
         button->interactable =
@@ -69,7 +70,7 @@ void MainMenuScreenController::onOpen() {
     MainController::playerDetails->menuTimer();
     menuFrame().bottomBar->setActive(false);
     menuFrame().creditBarHorizontal->setActive(true);
-    startRoutine(swipe());
+    swiping = startRoutine(swipe());
     PermitScreenController::previousScreenValue = kFromMainMenu;
 
     MainController::permitController->PermitCheckStatus();
@@ -81,7 +82,7 @@ void MainMenuScreenController::onOpen() {
 }
 
 void MainMenuScreenController::onClose() {
-    stopRoutines();
+    swiping.stop();
     for (const auto* cards : {&VerticalScrollContent, &HorizontalScrollContent}) {
         for (const Ref<Object>& card : *cards) card->setLocalPosition(Vec3(0));
     }

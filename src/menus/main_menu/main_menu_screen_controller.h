@@ -24,6 +24,9 @@ public:
 private:
     void Awake() override;
     Routine swipe();
+
+    /// The card cycle alone: leaving the menu must not stop the sign-in started with it.
+    RoutineHandle swiping;
 };
 
 }  // namespace velmora

@@ -163,7 +163,8 @@ void AITrainManager::ApplySpeeds() {
         const SpeedOrder order = speedOrder();
         const bool too_fast = speed > order.target_speed;
         braking = too_fast ? kBrakeSound : 0;
-        braking_factor = too_fast ? order.braking_factor : 0;
+        // A train that holds its speed keeps its braking, with which it slows when a trip ends.
+        braking_factor = speed < order.target_speed ? 0 : order.braking_factor;
         speed = moveTowards(speed, order.target_speed,
                             delta * (too_fast ? braking_factor : kAcceleration));
         if (order.target_speed == 0 && speed < kStandstill) speed = 0;

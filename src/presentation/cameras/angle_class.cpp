@@ -38,7 +38,9 @@ constexpr Vec2 kHalfTurn{-89, 90};
 constexpr Vec2 kFullTurn{-179, 180};
 
 const std::map<CameraPermitType, Rig> kRigs{
-    {BirdEye, Follow{5, 45}},
+    // High behind the middle car, looking down along the train and the line ahead at a slant:
+    // from straight above the train was a strip of roofs among the trees.
+    {BirdEye, Follow{50, 22}},
     {Signal, WatchTrain{}},
     {Cabin, Drag{.pitch = kGlance, .heading = kGlance, .in_cab = true}},
     {Driver, Drag{.pitch = kGlance, .heading = kGlance, .in_cab = true}},

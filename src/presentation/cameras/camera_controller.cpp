@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kWiringPause = 0.02f;
 constexpr float kSignalCameraPause = 0.5f;
+constexpr float kBirdEyeTurn = 20;
 constexpr float kReverseViewHeight = 1.5f;
 constexpr Vec3 kFirstSignalOffset{2, 3, 0};
 constexpr Vec3 kSignalOffset{4, 3, 0};
@@ -204,7 +205,8 @@ void CameraController::CameraSelectionIndication() {
 void CameraController::birdeyeview(Object& viewpoint) const {
     const auto& cars = Game::playerTrainManager->cars();
     viewpoint.setParent(cars[cars.size() / 2]->object());
-    viewpoint.setLocalEuler({0, 180, 0});
+    // Facing the way that the train runs, a little turned, so that its side shows too.
+    viewpoint.setLocalEuler({0, 180 + kBirdEyeTurn, 0});
     viewpoint.setLocalPosition(Vec3(0));
 }
 

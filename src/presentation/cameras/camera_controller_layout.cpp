@@ -16,6 +16,9 @@ using namespace theme;
 
 constexpr int kPooledButtons = 10;
 constexpr float kBarWidth = 196;
+constexpr float kHandleWidth = 76;
+/// The part of the handle that lies off the screen, so that only its rounded end shows.
+constexpr float kHandleTuck = 12;
 
 void makeAngle(Object& viewpoint, CameraCategory category, CameraPermitType kind) {
     auto& angle = viewpoint.add<AngleClass>();
@@ -59,6 +62,18 @@ AngleButton tile(Node parent, std::string name) {
     return made;
 }
 
+/// A tab at the left edge of the screen while the bar is away; pressing there brings it back.
+Node handle(Node bar, float slide) {
+    // Beside the bar, so that it lands at the edge of the screen when the bar has slid away.
+    const float beyond = slide - kMargin - kBarWidth - kHandleTuck;
+    Node tab = cardButton(bar, "CameraHandle").color(kNavy).size(kHandleWidth, kTouchSize);
+    tab.pin(Align::End, Align::Start).margin(0, 0, -beyond - kHandleWidth, 0);
+    Node marks = row(tab, "Marks", 0).centred().margin(kHandleTuck, 0, 0, 0);
+    icon(marks, "videocam", 34).color(kWhite);
+    icon(marks, "chevron_right", 26).color(kWhite);
+    return tab.hidden();
+}
+
 }  // namespace
 
 void CameraController::layOut() {
@@ -72,6 +87,7 @@ void CameraController::layOut() {
     hiding.edge = AutoHide::Edge::Left;
     // Wholly out of sight, shadow and all: a sliver would show clipped names.
     hiding.distance = kBarWidth + kMargin + kGap;
+    hiding.handle = handle(bar, hiding.distance);
     const AngleButton category = tile(bar, "CameraCategory");
     Node(category.button->object()).color(kNavy);
     category_btn = category.button;

@@ -87,8 +87,8 @@ void PeopleManager::Initialize() {
 }
 
 void PeopleManager::drawSetSize() {
-    // Where the stored level allows fewer than the usual fewest, a set is half to all of that.
-    const int fewest = std::min(kFewest, std::max(1, maxPeople / 2));
+    // Where the stored level allows no more than the usual fewest, a set is half to all of that.
+    const int fewest = maxPeople > kFewest ? kFewest : std::max(1, maxPeople / 2);
     totalPeople = random::range(fewest, std::max(fewest + 1, maxPeople));
 }
 

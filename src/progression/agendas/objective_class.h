@@ -8,6 +8,9 @@ namespace velmora {
 class Image;
 class Text;
 
+/// An agenda's target as its phrase shows it: a plain number without trailing zeros.
+std::string targetText(float target);
+
 /// The card of one agenda, wherever agendas are listed.
 class ObjectiveClass : public Component {
 public:

@@ -91,5 +91,25 @@ TEST_F(MotionTest, FollowingAndLookingSettleOnTheTarget) {
     }
 }
 
+TEST_F(MotionTest, AFollowerStartsInItsPlaceAndEasesAfterTheTargetFromThen) {
+    Object& target = Object::create("Train");
+    target.setPosition({50, 2, 0});
+    target.setEuler({0, 90, 0});
+    auto& follow = Object::create("Chaser").add<SmoothFollow>();
+    follow.target = target;
+    runFrames();
+    EXPECT_LT(glm::distance(follow.object().position(), Vec3(40, 7, 0)), 0.01f);
+
+    target.setPosition({50, 12, 0});
+    target.setEuler({0, 0, 0});
+    runFrames();
+    EXPECT_LT(follow.object().position().y, 8);
+    EXPECT_LT(follow.object().position().x, 45);
+    follow.setEnabled(false);
+    follow.setEnabled(true);
+    runFrames();
+    EXPECT_LT(glm::distance(follow.object().position(), Vec3(50, 17, -10)), 0.01f);
+}
+
 }  // namespace
 }  // namespace velmora

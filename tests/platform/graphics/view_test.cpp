@@ -78,6 +78,22 @@ TEST_F(ViewTest, ACabHoldsStillFarFromTheOrigin) {
     }
 }
 
+TEST_F(ViewTest, ALampsGlareSpansAFewPixelsFarOffAndNoBlotCloseBy) {
+    SceneView view;
+    view.viewpoint.far_clip = 300;
+    constexpr float kLampHalo = 0.3f;
+    // The glare's radius over its distance: the angle that it takes up in the eye.
+    const auto angleAt = [&](float distance) {
+        view.billboards.clear();
+        view.addHalo({0, 0, distance}, kLampHalo, Vec3(0, 1, 0));
+        return glm::length(view.billboards.at(0).right) / distance;
+    };
+    EXPECT_NEAR(angleAt(20), kLampHalo / 20, 1e-6f);
+    EXPECT_NEAR(angleAt(200), angleAt(250), 1e-6f);
+    EXPECT_NEAR(angleAt(2), angleAt(6), 1e-6f);
+    EXPECT_LT(angleAt(2), kLampHalo / 6);
+}
+
 TEST_F(ViewTest, ARayThroughAScreenPointHitsTheNearestBoxThere) {
     camera.object().setEuler({0, 90, 0});
     const auto addBox = [](Vec3 position) -> Object& {

@@ -75,6 +75,22 @@ TEST_F(ControlsTest, AnAlertCoversEveryCanvasUntilItIsAnswered) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, ANoticeLetsPressesPastItsCardAndStaysUntilAnswered) {
+    gallery.component<Canvas>()->sorting_order = 100;
+    const AlertDialog notice =
+        AlertDialog::show("Graphics set to High", "Okay", {}, AlertDialog::Cover::Card);
+    runFrames();
+    const Rect card = ui::screenRect(*test::findShown("Alert/Card"));
+    ASSERT_TRUE(card.intersection(ui::screenRect(*gallery.findDescendant("Begin"))).empty());
+    hand.clickAt(centreOf("Begin"));
+    hand.clickAt(card.at({0.05f, 0.9f}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(notice.showing());
+
+    hand.click("AlertButton");
+    EXPECT_FALSE(notice.showing());
+}
+
 TEST_F(ControlsTest, ADragScrollsAListAndSparesTheSwitchThatItStartedOn) {
     Toggle& stop = find<Toggle>("Row5");
     const Vec2 start = ui::screenRect(stop.object()).centre();

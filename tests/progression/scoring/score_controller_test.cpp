@@ -1,5 +1,6 @@
 #include "progression/scoring/score_controller.h"
 
+#include "driving/player/player_train_manager.h"
 #include "driving/stops/station_stop_controller.h"
 #include "support/started_drive.h"
 
@@ -23,10 +24,13 @@ TEST_F(Scoring, GradesGetHarderEveryTenLevels) {
     const std::tuple<int, float, ScoreLevel> kCases[] = {
         {1, 30, Average}, {1, 30.1f, Good},     {1, 71, Perfect}, {10, 35, Average},
         {19, 75, Great},  {19, 75.1f, Perfect}, {60, 100, Great}};
+    const int level_before = profile().driverLevel;
     for (const auto& [level, score, grade] : kCases) {
         profile().driverLevel = level;
         EXPECT_EQ(ScoreController::GetScorePhrase(score), grade) << level << ", " << score;
     }
+    // The profile outlives the test, and the tests after it grade at a new player's level.
+    profile().driverLevel = level_before;
 }
 
 TEST_F(Scoring, StopsAreAveragedAcrossMidnightAndPenaltiesAreCapped) {
@@ -47,6 +51,38 @@ TEST_F(Scoring, StopsAreAveragedAcrossMidnightAndPenaltiesAreCapped) {
 
     for (int i = 0; i < 7; ++i) scoring.CalculatePenalty(PenaltyType::StationMissed);
     EXPECT_THAT(trip().ScoreData, testing::ElementsAre(0, 50, 100, 100));
+}
+
+TEST_F(Scoring, ComfortMindsOnlyHardChangesOfSpeedAndRecordsWhatItLosesBelowZero) {
+    planTrip();
+    // Two levers, so that no automatic brake acts while the train coasts.
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    openDrive();
+    boardPassengers();
+    const float& comfort = ScoreController::score(ScoreType::comfort).collectiveScore;
+    const auto comfortRecorded = [] { return trip().ScoreData.at(3); };
+    float& speed = PlayerTrainManager::speed;
+
+    speed = 40;
+    runSeconds(2.5f);
+    EXPECT_FLOAT_EQ(comfort, 100) << "starting off from rest is no event";
+    speed += 3;
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(comfort, 100);
+
+    speed -= 20;
+    runSeconds(1.5f);
+    EXPECT_NEAR(comfort, 80, 1);
+    EXPECT_TRUE(shows("Sharp braking"));
+    speed += 50;
+    runSeconds(1.5f);
+    EXPECT_NEAR(comfort, 30, 2);
+    EXPECT_TRUE(shows("Hard Acceleration"));
+
+    speed -= 60;
+    runSeconds(1.5f);
+    EXPECT_FLOAT_EQ(comfort, 0);
+    EXPECT_NEAR(comfortRecorded(), -30, 3) << "the trip record keeps the loss below zero";
 }
 
 }  // namespace

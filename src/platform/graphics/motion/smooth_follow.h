@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/// Keeps its object behind and above a target and looking at it, after each frame's updates.
+/// Keeps its object behind and above a target and looking at it, after each frame's updates. It
+/// starts in place when enabled, and eases after the target from then on.
 class SmoothFollow : public Component {
 public:
     Ref<Object> target;

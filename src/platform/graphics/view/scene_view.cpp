@@ -23,12 +23,15 @@ void SceneView::addDisc(Vec3 center, float radius, Vec4 color) {
 }
 
 void SceneView::addHalo(Vec3 center, float radius, Vec3 color) {
+    // Radians across which a glare is seen: a few pixels far off, never a blot close by.
     constexpr float kSmallestAngle = 0.007f;
+    constexpr float kLargestAngle = 0.022f;
     constexpr float kCoreShare = 0.45f;
     constexpr float kFadeOutDistance = 40;
     const float distance = glm::length(center);
     if (distance <= radius) return;
-    const float shown_radius = std::max(radius, distance * kSmallestAngle);
+    const float shown_radius =
+        std::clamp(radius, distance * kSmallestAngle, distance * kLargestAngle);
     // In front of the lamp's own housing, which would cut the halo in half.
     const Vec3 front = center * (1 - radius / distance);
     const float fade = clamp01((viewpoint.far_clip - distance) / kFadeOutDistance);

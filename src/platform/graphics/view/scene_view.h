@@ -105,7 +105,8 @@ struct SceneView {
     float visibilityAt(float distance) const;
     /// Adds a round billboard that faces the eye and fades with the haze.
     void addDisc(Vec3 center, float radius, Vec4 color);
-    /// Adds the glare round a lamp, which stays a few pixels wide however far it is.
+    /// Adds the glare round a lamp, which stays a few pixels wide however far it is, and no wider
+    /// than a small angle however near.
     void addHalo(Vec3 center, float radius, Vec3 color);
 };
 

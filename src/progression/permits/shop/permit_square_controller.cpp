@@ -134,10 +134,6 @@ void PermitSquareController::RefreshPermitSquare() {
     content->setActive(static_cast<bool>(permit));
     if (!permit) return;
 
-    if (AdScript::instance) {
-        AdScript::instance->permitId = 0;
-        AdScript::instance->LoadRewardsAds();
-    }
     permitImage->sprite = permit->picture();
     permitName->text = permit->title();
     driver_Level.value->text = std::to_string(permit->minimumDriverLevel);

@@ -25,7 +25,8 @@ AlertDialog AlertDialog::show(const std::string& message, const std::string& but
             alert.hide();
             if (on_button) on_button();
         });
-        alert.root->add<Overlay>().backIsPressOf(answer);
+        // A notice that leaves the rest in reach leaves Escape to it too.
+        if (cover == Cover::Window) alert.root->add<Overlay>().backIsPressOf(answer);
     });
     return alert;
 }

@@ -70,5 +70,16 @@ TEST_F(Settings, ShadowsFallInTheDriveWhenTheyAreNotSwitchedOff) {
     EXPECT_TRUE(quality::shadows());
 }
 
+TEST_F(Settings, ShadowsAreSwitchedOnWhileTheLoadingPanelStillCoversTheScene) {
+    planTrip();
+    settings().graphicsData = {{.graphicsButton = 3}, {.graphicsToggle = false}};
+    trip().start_time = 12;
+    quality::setShadows(false);
+    startLoading();
+    ASSERT_TRUE(runUntil([] { return quality::shadows(); }, 60));
+    EXPECT_TRUE(MainController::dynamicLoad->isShowing())
+        << "the first frames with shadows are drawn behind the panel";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include "core/app/main_controller.h"
+#include "driving/game.h"
+#include "driving/input_controller.h"
 #include "platform/storage/preferences.h"
 #include "presentation/hints/help_controller.h"
 #include "progression/scoring/score_controller.h"
@@ -39,6 +44,26 @@ TEST_F(Hints, APauseHidesTheHintWhichThenWaitsForItsPressAtNormalSpeed) {
     hand.click("DoorButton");
     runSeconds(1);
     EXPECT_FALSE(shows("Let them in"));
+}
+
+TEST_F(Hints, TheBrakingHintGivesItsSpeedsInThePlayersUnit) {
+    planTrip();
+    profile().simulationCompleted = 0;
+    std::vector<GamePlayData>& rows = MainController::optionData.gamePlayData;
+    rows.resize(std::max<std::size_t>(rows.size(), 4));
+    rows.at(static_cast<std::size_t>(GamePlayEnumData::Speed_Unit)).gamePlayToggle = false;
+    // Only the braking hint is still to come.
+    for (std::size_t hint = 0; hint < HelpController::kHintCount; ++hint) {
+        const bool braking = hint == static_cast<std::size_t>(HelpType::Braking);
+        preferences::setInt(fmt::format("HelpDisplayed{}", hint), braking ? 1 : 0);
+    }
+    openDrive();
+    boardPassengers();
+    Game::hub().helpController->CryForHelp(HelpType::Braking);
+    runSeconds(3);
+    EXPECT_TRUE(
+        shows("Your stop is near, and trains stop slowly. Power right down brakes hardest. "
+              "Aim for 35 at distance 100, and 20 at distance 30."));
 }
 
 TEST_F(Hints, NoneIsUsedUpBehindTheLoadingPanel) {

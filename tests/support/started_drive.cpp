@@ -26,12 +26,16 @@ void DriveTest::planTrip(const std::vector<int>& station_ids) {
     Game::gamemode = GameMode::custom_mode;
 }
 
-void DriveTest::openDrive() {
+void DriveTest::startLoading() {
     trip().currentStationIndex = trip().targetStationIndex = 0;
     drawUpTimetable(trip());
     scheduleStops(trip());
     trip().ClearData();
     MainController::dynamicLoad->OpenScene(kDriveScene);
+}
+
+void DriveTest::openDrive() {
+    startLoading();
     ASSERT_TRUE(runUntil([] { return !MainController::dynamicLoad->isShowing(); }, 60));
     runFrames();
 }

@@ -16,6 +16,8 @@ protected:
 
     /// Boots, and sets up a morning trip along these stations that the test may still change.
     void planTrip(const std::vector<int>& station_ids = {1, 2, 3});
+    /// Puts up the loading panel of the planned trip's drive.
+    void startLoading();
     /// Runs until the loading panel has closed.
     void openDrive();
     /// Does the door work, and runs until the levers are free.

@@ -115,10 +115,12 @@ Routine LoadRouteAssets::streamLeg(int from, int to, bool first_load) {
             if (block.stationId == station->stationid) co_await buildBlock(station, block);
         }
     }
+    // Before the settling, so that the shadow map and the shaders that read it are made while
+    // the loading panel still covers the first leg, not in the player's first frames.
+    quality::setShadows(!MainController::optionData.shadowsOff() && !Game::trip().isNight());
     co_await nextFrame();
     co_await seconds(kSettlingTime);
 
-    quality::setShadows(!MainController::optionData.shadowsOff() && !Game::trip().isNight());
     if (first_load) {
         while (!Game::hub().initialised()) co_await nextFrame();
         handOverToPlayer();

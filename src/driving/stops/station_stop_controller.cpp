@@ -75,6 +75,8 @@ void StationStopController::StationChangeActivities(bool StartingStation) {
     Game::playerTrainManager->playerPathStatus = PlayerPathStatus::no_path;
     Game::playerTrainManager->supervision->rest();
     Game::hub().indication->hide();
+    // Standing at the platform is the point now, whatever the signal at its end shows.
+    Game::hub().messageSystem->messageDequeue(MessageId::WaitSignal);
     StationStopEvent(true);
     Game::hub().cameraController->StationCamera(*standing_at);
 

@@ -16,9 +16,10 @@ using namespace theme;
 
 constexpr int kPooledButtons = 10;
 constexpr float kBarWidth = 196;
-constexpr float kHandleWidth = 76;
 /// The part of the handle that lies off the screen, so that only its rounded end shows.
 constexpr float kHandleTuck = 12;
+/// What shows of it is a whole touch target.
+constexpr float kHandleWidth = kTouchSize + kHandleTuck;
 
 void makeAngle(Object& viewpoint, CameraCategory category, CameraPermitType kind) {
     auto& angle = viewpoint.add<AngleClass>();
@@ -69,8 +70,8 @@ Node handle(Node bar, float slide) {
     Node tab = cardButton(bar, "CameraHandle").color(kNavy).size(kHandleWidth, kTouchSize);
     tab.pin(Align::End, Align::Start).margin(0, 0, -beyond - kHandleWidth, 0);
     Node marks = row(tab, "Marks", 0).centred().margin(kHandleTuck, 0, 0, 0);
-    icon(marks, "videocam", 34).color(kWhite);
-    icon(marks, "chevron_right", 26).color(kWhite);
+    icon(marks, "videocam", 40).color(kWhite);
+    icon(marks, "chevron_right", 36).color(kWhite);
     return tab.hidden();
 }
 

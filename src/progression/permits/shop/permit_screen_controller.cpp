@@ -180,8 +180,6 @@ void PermitScreenController::PermitButtonClicked(int index) {
     if (downloading()) return;
     const int count = static_cast<int>(permitButtons.size());
     if (index < 0 || index >= count) index = 0;
-    previousPermit = currentPermit;
-    currentPermitButton = index;
     currentPermit =
         count > 0 ? permitButtons.at(static_cast<std::size_t>(index))->permit : Ref<Permit>();
     if (currentPermit) PermitController::currentPermitID = currentPermit->permitId;

@@ -54,9 +54,7 @@ public:
     std::vector<Ref<Button>> careerCategoryButtons;
 
     Ref<Permit> currentPermit;
-    Ref<Permit> previousPermit;
     PermitCategory currentCategory = PermitCategory::Feature;
-    int currentPermitButton = 0;
     /// In grid order.
     std::vector<Ref<PermitButtonData>> permitButtons;
 

@@ -1,5 +1,6 @@
 #include "platform/scene/object.h"
 #include "platform/ui/queries.h"
+#include "presentation/cameras/camera_controller.h"
 #include "support/started_drive.h"
 
 namespace velmora {
@@ -30,6 +31,18 @@ TEST_F(CameraBar, SlidesAsideWhenLeftAloneAndComesBackAtATouchOfTheLeftEdge) {
     hand.clickAt(tab.centre());
     runSeconds(1);
     EXPECT_EQ(bar->localPosition().x, 0);
+}
+
+TEST_F(CameraBar, ATrainWithNoDoorsToWorkShowsItsFirstStationBeforeTheCab) {
+    planTrip();
+    trip().engine_id = kGoodsEngine;
+    trip().coach_id = kGoodsWagons;
+    openDrive();
+    const CameraController& cameras = *Game::hub().cameraController;
+    runSeconds(3);
+    EXPECT_EQ(cameras.currentCategory, CameraCategory::Station);
+    runSeconds(10);
+    EXPECT_EQ(cameras.currentCategory, CameraCategory::Driver);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ struct Wave {
     std::vector<float> samples;
 
     static Wave silence(float seconds, int rate = kRate);
-    float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(rate); }
     float timeAt(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
     std::size_t sampleAt(float seconds) const;
 

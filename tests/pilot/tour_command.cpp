@@ -94,9 +94,6 @@ public:
 private:
     void shoot(const std::string& name) { player.takePicture(name); }
     void settle() { player.wait(kSettle); }
-    void audit(const std::string& name) {
-        if (taken.contains(name)) audit_log.check(name);
-    }
 
     void firstRun();
     void walkMenus();

@@ -20,7 +20,6 @@ public:
 
     /// 0 for a curve without keys.
     float evaluate(float time) const;
-    const std::vector<Key>& keys() const { return sorted_keys; }
 
 private:
     std::vector<Key> sorted_keys;

@@ -85,40 +85,34 @@ float Noise::next() {
 }
 
 Biquad Biquad::lowPass(float hertz, float q, int rate) {
-    const float w = kTwoPi * hertz / static_cast<float>(rate);
-    const float alpha = std::sin(w) / (2 * q);
-    const float a0 = 1 + alpha;
-    Biquad filter;
-    filter.b0 = (1 - std::cos(w)) / 2 / a0;
-    filter.b1 = (1 - std::cos(w)) / a0;
-    filter.b2 = filter.b0;
-    filter.a1 = -2 * std::cos(w) / a0;
-    filter.a2 = (1 - alpha) / a0;
-    return filter;
+    return cookbook(hertz, q, rate, [](float cos_w, float) {
+        return std::array{(1 - cos_w) / 2, 1 - cos_w, (1 - cos_w) / 2};
+    });
 }
 
 Biquad Biquad::highPass(float hertz, float q, int rate) {
-    const float w = kTwoPi * hertz / static_cast<float>(rate);
-    const float alpha = std::sin(w) / (2 * q);
-    const float a0 = 1 + alpha;
-    Biquad filter;
-    filter.b0 = (1 + std::cos(w)) / 2 / a0;
-    filter.b1 = -(1 + std::cos(w)) / a0;
-    filter.b2 = filter.b0;
-    filter.a1 = -2 * std::cos(w) / a0;
-    filter.a2 = (1 - alpha) / a0;
-    return filter;
+    return cookbook(hertz, q, rate, [](float cos_w, float) {
+        return std::array{(1 + cos_w) / 2, -(1 + cos_w), (1 + cos_w) / 2};
+    });
 }
 
 Biquad Biquad::bandPass(float hertz, float q, int rate) {
+    return cookbook(hertz, q, rate, [](float, float alpha) {
+        return std::array{alpha, 0.0f, -alpha};
+    });
+}
+
+Biquad Biquad::cookbook(float hertz, float q, int rate, Feed forward) {
     const float w = kTwoPi * hertz / static_cast<float>(rate);
+    const float cos_w = std::cos(w);
     const float alpha = std::sin(w) / (2 * q);
     const float a0 = 1 + alpha;
+    const std::array<float, 3> b = forward(cos_w, alpha);
     Biquad filter;
-    filter.b0 = alpha / a0;
-    filter.b1 = 0;
-    filter.b2 = -alpha / a0;
-    filter.a1 = -2 * std::cos(w) / a0;
+    filter.b0 = b[0] / a0;
+    filter.b1 = b[1] / a0;
+    filter.b2 = b[2] / a0;
+    filter.a1 = -2 * cos_w / a0;
     filter.a2 = (1 - alpha) / a0;
     return filter;
 }

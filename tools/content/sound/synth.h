@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@ struct Wave {
     std::vector<float> samples;
 
     static Wave silence(float seconds, int rate = kRate);
-    float seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(rate); }
     float timeAt(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
     std::size_t sampleAt(float seconds) const;
 
@@ -58,6 +58,11 @@ public:
     Wave& apply(Wave& wave);
 
 private:
+    /// The feed-forward terms b0, b1 and b2 from cos w and alpha, before the division by a0.
+    using Feed = std::array<float, 3> (*)(float cos_w, float alpha);
+    /// The three filters share their feedback; they differ in what they feed forward.
+    static Biquad cookbook(float hertz, float q, int rate, Feed forward);
+
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };

@@ -25,17 +25,13 @@
 namespace velmora {
 namespace {
 
-bool inCareer() {
-    return Game::gamemode == GameMode::career_mode;
-}
-
 float collective(ScoreType type) {
     return ScoreController::score(type).collectiveScore;
 }
 
 TripOutcome outcomeOf(TripResult result) {
     return {.result = result,
-            .is_career = inCareer(),
+            .is_career = Game::inCareer(),
             .stops = StationStopController::stationStoppedCount,
             .score = collective(ScoreType::accuracy) + collective(ScoreType::timeliness) +
                      collective(ScoreType::comfort),
@@ -62,7 +58,7 @@ Routine EndController::EndGameRoutine(TripResult result) {
     if (MainController::googlePlayService) MainController::googlePlayService->SaveGame();
     TrackChangeTechController::trackManager->isStopping = true;
     if (completed) MainController::playerdata.isRewardAds = true;
-    MainController::AnalyticsScreen(inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
+    MainController::AnalyticsScreen(Game::inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
                                     completed ? "Trip Completed" : "Trip Failed");
     climaxEvent(true);
     Game::hub().taskController->CompletedTask(AgendaType::Comfort, 0);

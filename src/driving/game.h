@@ -24,6 +24,7 @@ class Game : public Component {
 public:
     static inline Ref<GameData> gameData;
     static inline GameMode gamemode = GameMode::playnow;
+    static bool inCareer() { return gamemode == GameMode::career_mode; }
 
     static inline Ref<Object> GameScene;
     static inline Ref<InputController> inputController;

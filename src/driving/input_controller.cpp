@@ -47,7 +47,7 @@ void InputController::initialize() {
     peopleManager->Initialize();
     Game::gameTimeData->Initalize();
     permitAccesssControl->Initialize();
-    if (Game::gamemode == GameMode::career_mode) taskController->initialize();
+    if (Game::inCareer()) taskController->initialize();
     WeatherSound::forWeather(Game::trip().weather);
 }
 

@@ -37,4 +37,9 @@ private:
     std::string previousLanguage;
 };
 
+/// Short for `LocalizationManager::GetLocalizedValue`.
+inline std::string localised(std::string_view key) {
+    return LocalizationManager::GetLocalizedValue(key);
+}
+
 }  // namespace velmora

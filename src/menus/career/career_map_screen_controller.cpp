@@ -41,10 +41,6 @@ PermitController& permits() {
     return *MainController::permitController;
 }
 
-std::string localised(std::string_view key) {
-    return LocalizationManager::GetLocalizedValue(key);
-}
-
 std::string permitName(int permit_id) {
     const Ref<Permit> permit = permits().GetPermit(permit_id);
     return permit ? localised(permit->name()) : std::string();

@@ -26,10 +26,6 @@ constexpr std::string_view kNoFavourite = "Nil";
 /// The lowest driver level of each designation but the first.
 constexpr std::array<int, 6> kDesignationLevels{5, 15, 25, 45, 65, 90};
 
-std::string localised(std::string_view key) {
-    return LocalizationManager::GetLocalizedValue(key);
-}
-
 /// "1 day" or "3 days", by the keys of the one and of the many.
 std::string counted(int count, std::string_view one_key, std::string_view many_key) {
     if (count == 1) return localised(one_key);

@@ -16,10 +16,6 @@ namespace velmora {
 
 namespace {
 
-bool inCareer() {
-    return Game::gamemode == GameMode::career_mode;
-}
-
 /// The value that an agenda's target is held against, from what the reporter passed.
 float comparedValue(const Agenda& agenda, int value) {
     switch (agenda.agendaName) {
@@ -52,11 +48,11 @@ void TaskController::initialize() {
     DestoryCard();
     ChangeTaskCategory();
     watchDrive();
-    if (inCareer()) Game::hub().helpController->CryForHelp(HelpType::Objective);
+    if (Game::inCareer()) Game::hub().helpController->CryForHelp(HelpType::Objective);
 }
 
 void TaskController::refreshVisibility() {
-    container->setEnabled(underway() && inCareer());
+    container->setEnabled(underway() && Game::inCareer());
     if (!underway()) taskMenu->setActive(false);
 }
 
@@ -80,7 +76,7 @@ void TaskController::ChangeTaskCategory() {
 }
 
 void TaskController::CompletedTask(AgendaType type, int value) {
-    if (!inCareer()) return;
+    if (!Game::inCareer()) return;
     const std::vector<std::shared_ptr<Agenda>>& agendas = Game::trip().activeAgendas;
     for (std::size_t index = 0; index < agendas.size(); ++index) {
         Agenda& agenda = *agendas[index];

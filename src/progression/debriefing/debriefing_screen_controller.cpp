@@ -40,7 +40,7 @@ void DebriefingScreenController::Initialize() {
 }
 
 void DebriefingScreenController::recordResult() {
-    const bool in_career = Game::gamemode == GameMode::career_mode;
+    const bool in_career = Game::inCareer();
     MainController::lastPlayedCareer = in_career;
     isover = MainController::endResult != TripResult::Completed;
     resultText->text =

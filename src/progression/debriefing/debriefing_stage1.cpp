@@ -61,7 +61,7 @@ void DebriefingStage1::onNextButtonPressed() {
 }
 
 Routine DebriefingStage1::Stage1() {
-    const bool in_career = Game::gamemode == GameMode::career_mode;
+    const bool in_career = Game::inCareer();
     agendaBlock->setActive(in_career);
     journeyInfo->text = journeySentence(*Game::gameData, DebriefController::dbControl->isover);
     co_await seconds(kPauseBetweenBlocks);

@@ -19,10 +19,6 @@ constexpr float kPollPause = 0.1f;
 /// Of the banner's width, each second.
 constexpr float kWipeSpeed = 0.6f;
 
-std::string localised(std::string_view key) {
-    return LocalizationManager::GetLocalizedValue(key);
-}
-
 const StationStopController& stop() {
     return *Game::playerTrainManager->stationStopController;
 }

@@ -64,6 +64,23 @@ TEST_F(FreeDriveTest, ANewPlayerSetsUpATripAndStartsIt) {
     EXPECT_EQ(step(), conformed);
 }
 
+TEST_F(FreeDriveTest, AFolderThatTakesNoSaveStillLetsATripBeSetUpAndBegun) {
+    // A folder in the place of each file refuses every save, even to root.
+    for (const char* name : {"DriverData.dat", "PlayerData.dat"}) {
+        std::filesystem::remove(data.path() / name);
+        std::filesystem::create_directory(data.path() / name);
+    }
+    openDestinations();
+    hand.click("Stations/Harrow Mill");
+    next(3);
+    ASSERT_EQ(step(), conformed);
+    hand.click("Begin");
+    EXPECT_TRUE(MainController::dynamicLoad->isShowing());
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "DriverData.dat"));
+    expected_errors = log::errorCount() - errors_before;
+    EXPECT_GE(expected_errors, 8) << "each refused save is logged";
+}
+
 TEST_F(FreeDriveTest, LocomotiveCardsGiveTheTopSpeedInThePlayersUnit) {
     hand.click("Drive");
     EXPECT_EQ(shownText("Facts/Speed/Value"), "200 km/h");

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "platform/graphics/texture.h"
@@ -50,6 +53,25 @@ TEST_F(ScreenshotPanel, AFailedSaveSaysSoAndMayBeTriedAgain) {
     hand.click("SaveButton");
     EXPECT_TRUE(shows("The picture could not be saved."));
     EXPECT_TRUE(test::findShown("SaveButton"));
+}
+
+TEST_F(ScreenshotPanel, AFullDiskLeavesNoBrokenPicture) {
+    openPanel();
+    std::filesystem::create_directories(folder());
+    // A file size limit stands in for the full disk: writes past it fail.
+    constexpr rlim_t kRoomLeft = 4096;
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto was = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = kRoomLeft;
+    setrlimit(RLIMIT_FSIZE, &full);
+    hand.click("SaveButton");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, was);
+
+    EXPECT_TRUE(shows("The picture could not be saved."));
+    EXPECT_TRUE(std::filesystem::is_empty(folder()));
 }
 
 TEST_F(ScreenshotPanel, ShareSavesAndHandsTheFileToTheSystem) {

@@ -20,7 +20,11 @@ std::filesystem::path SaveTextFile::pathOf(SaveGameEnum file) {
 }
 
 void SaveTextFile::write(SaveGameEnum file, std::string_view bytes) {
-    files::write(pathOf(file), asBytes(bytes));
+    // The file is replaced in one step, so a failure leaves the last save whole; play goes on
+    // from what is in memory rather than stopping the screen that saved.
+    const std::filesystem::path path = pathOf(file);
+    log::guarded(fmt::format("{} cannot be saved", path.filename().string()),
+                 [&] { files::write(path, asBytes(bytes)); });
 }
 
 bool SaveTextFile::read(SaveGameEnum file, const std::function<void(std::string_view)>& decode) {

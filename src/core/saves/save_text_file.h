@@ -21,7 +21,7 @@ class SaveTextFile {
 public:
     static std::filesystem::path pathOf(SaveGameEnum file);
 
-    /// Replaces the file in one step. Throws when it cannot.
+    /// Replaces the file in one step. When it cannot, logs why and keeps the file as it was.
     template <nrbf::SavedRecord T>
     static void SaveData(SaveGameEnum file, const T& record) {
         write(file, nrbf::encode(record));

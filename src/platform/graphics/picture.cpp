@@ -6,9 +6,10 @@
 #include <stb_image_write.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/storage/files.h"
 
 namespace velmora {
 namespace {
@@ -54,9 +55,8 @@ std::string Picture::encodePng() const {
 }
 
 void Picture::savePng(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary);
-    out << encodePng() << std::flush;
-    if (!out) throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+    // In one step, so that a full disk leaves no broken picture behind.
+    files::write(file, asBytes(encodePng()));
 }
 
 }  // namespace velmora

@@ -34,7 +34,7 @@ struct Picture {
     /// Filtered to another size. Drawing large and shrinking gives smooth edges.
     Picture resized(int new_width, int new_height) const;
     std::string encodePng() const;
-    /// Throws if the file cannot be written.
+    /// Replaces the file in one step. Throws if it cannot be written, leaving none.
     void savePng(const std::filesystem::path& file) const;
 };
 

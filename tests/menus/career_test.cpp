@@ -1,5 +1,6 @@
 #include "core/app/dynamic_load.h"
 #include "core/app/scene_index.h"
+#include "core/localization/localization_manager.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "core/trip/simulation_data.h"
@@ -210,6 +211,24 @@ TEST_F(CareerTest, TheDriversPageShowsAllTheHoursAndTheDesignation) {
                                       {90, 6}}) {
         EXPECT_EQ(designationIndex(level), band) << "level " << level;
     }
+}
+
+TEST_F(CareerTest, ANewDriversHoursReadRightInEachLanguage) {
+    profile().totalPlayableTime = 20 * 60;
+    const auto hours = [this](int language) {
+        MainController::optionData.language = language;
+        LocalizationManager::instance->loadChosenLanguage();
+        hand.click("Career");
+        hand.click("DriverTab");
+        std::string shown = shownText("Time spent/Words/Value");
+        hand.pressEscape();
+        hand.pressEscape();
+        hand.click("Yes");
+        return shown;
+    };
+    EXPECT_EQ(hours(0), "0 hours");
+    EXPECT_EQ(hours(2), "0 heure") << "French counts none in the singular";
+    EXPECT_EQ(hours(1), "0 Stunden");
 }
 
 TEST_F(CareerTest, TheDriversPageSpeaksInThePlayersWordsAndUnits) {

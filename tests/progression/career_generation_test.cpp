@@ -221,5 +221,19 @@ TEST(AgendaTarget, ShowsAsAPlainNumberEvenAfterAMerge) {
     for (const auto& [target, shown] : cases) EXPECT_EQ(targetText(target), shown) << target;
 }
 
+TEST_F(CareerGenerationTest, TheSpeedObjectiveGivesItsLimitInThePlayersUnitAndKeepsWithinIt) {
+    Agenda speed{.agendaName = AgendaType::PayloadSpeed, .numbericalTarget = 80};
+    Agenda stops{.agendaName = AgendaType::StationStop, .numbericalTarget = 2};
+    EXPECT_EQ(shownTarget(speed), "80 km/h");
+    EXPECT_EQ(shownTarget(stops), "2");
+
+    std::vector<GamePlayData>& rows = MainController::optionData.gamePlayData;
+    rows.resize(std::max<std::size_t>(rows.size(), 4));
+    rows.at(static_cast<std::size_t>(GamePlayEnumData::Speed_Unit)).gamePlayToggle = false;
+    // 80 km/h is 49.7 mph: a train kept below 50 mph could still break it.
+    EXPECT_EQ(shownTarget(speed), "49 mph");
+    EXPECT_EQ(shownTarget(stops), "2") << "a count has no unit";
+}
+
 }  // namespace
 }  // namespace velmora

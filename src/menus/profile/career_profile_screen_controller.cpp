@@ -26,9 +26,12 @@ constexpr std::string_view kNoFavourite = "Nil";
 /// The lowest driver level of each designation but the first.
 constexpr std::array<int, 6> kDesignationLevels{5, 15, 25, 45, 65, 90};
 
-/// "1 day" or "3 days", by the keys of the one and of the many.
-std::string counted(int count, std::string_view one_key, std::string_view many_key) {
+/// "1 day" or "3 days", by the keys of the one and of the many, and of none where it has one:
+/// French counts none in the singular.
+std::string counted(int count, std::string_view one_key, std::string_view many_key,
+                    std::string_view none_key = {}) {
     if (count == 1) return localised(one_key);
+    if (count == 0 && !none_key.empty()) return localised(none_key);
     return fmt::format(fmt::runtime(localised(many_key)), count);
 }
 
@@ -100,7 +103,8 @@ std::string CareerProfileScreenController::value(LeaderBoardEnum row) const {
         case LeaderBoardEnum::LongestStreak:
             return counted(profile.longestStreakDays, "ZRL_OneDay", "ZRL_Days");
         case LeaderBoardEnum::TimeSpent:
-            return counted(hoursPlayed(profile.totalPlayableTime), "ZRL_OneHour", "ZRL_Hours");
+            return counted(hoursPlayed(profile.totalPlayableTime), "ZRL_OneHour", "ZRL_Hours",
+                           "ZRL_NoHours");
         case LeaderBoardEnum::TopSpeed:
             return MainController::optionData.metricSpeed()
                        ? measures::speed(static_cast<float>(profile.topSpeed))

@@ -1,7 +1,12 @@
 #include "progression/agendas/objective_class.h"
 
 #include <fmt/core.h>
+
+#include <cmath>
+
+#include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,10 +31,21 @@ std::string targetText(float target) {
     return text == "-0" ? "0" : text;
 }
 
+std::string shownTarget(const Agenda& agenda) {
+    const float target = agenda.numbericalTarget;
+    if (agenda.agendaName != AgendaType::PayloadSpeed) return targetText(target);
+    if (MainController::optionData.metricSpeed()) return measures::speed(target);
+    // Down, so that a train kept below the figure shown is also below the target.
+    const auto mph = static_cast<int>(std::floor(target * measures::kMilesPerKilometre));
+    return fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_SpeedMph")), mph);
+}
+
 void ObjectiveClass::show(const Agenda& agenda) {
     std::string phrase = LocalizationManager::GetLocalizedValue(agenda.phrase);
-    for (std::size_t at = 0; (at = phrase.find('#', at)) != std::string::npos;) {
-        phrase.replace(at, 1, targetText(agenda.numbericalTarget));
+    const std::string target = shownTarget(agenda);
+    for (std::size_t at = 0; (at = phrase.find('#', at)) != std::string::npos;
+         at += target.size()) {
+        phrase.replace(at, 1, target);
     }
     objectiveName->text = LocalizationManager::GetLocalizedValue(agenda.title);
     objectiveDescription->text = std::move(phrase);

@@ -1,5 +1,7 @@
 #include "driving/scenery/load_route_assets.h"
 
+#include <ranges>
+
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/app/scene_index.h"

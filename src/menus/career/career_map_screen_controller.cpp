@@ -1,6 +1,9 @@
 #include "menus/career/career_map_screen_controller.h"
 
 #include <fmt/core.h>
+
+#include <ranges>
+
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"

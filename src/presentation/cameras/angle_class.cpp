@@ -1,5 +1,7 @@
 #include "presentation/cameras/angle_class.h"
 
+#include <variant>
+
 #include "driving/game.h"
 #include "driving/player/player_train_manager.h"
 #include "platform/assets/component_type.h"

@@ -46,10 +46,15 @@ std::string experience(int points) {
     return filled("ZRL_Experience", points);
 }
 
-std::string decimal(float value) {
+std::string twoPlaces(float value) {
     std::string shown = fmt::format("{:.2f}", value);
     while (shown.back() == '0') shown.pop_back();
     if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+std::string decimal(float value) {
+    std::string shown = twoPlaces(value);
     const std::string mark = LocalizationManager::GetLocalizedValue("ZRL_DecimalMark");
     // Without texts the key itself comes back.
     if (mark.size() == 1) std::ranges::replace(shown, '.', mark.front());

@@ -23,7 +23,9 @@ std::string distanceWithUnit(std::string_view figure);
 std::string weight(int tonnes);
 /// "1200 XP", in the player's words for experience points.
 std::string experience(int points);
-/// Up to two decimals, without trailing zeros, with the language's decimal mark: "62,14".
+/// Up to two decimals, without trailing zeros, with a point: "62.14", "1.5", "3".
+std::string twoPlaces(float value);
+/// `twoPlaces` with the language's decimal mark: "62,14".
 std::string decimal(float value);
 /// A km/h figure in the player's unit, rounded to a multiple of `step` in miles.
 int speedFigure(float kmh, int step = 1);

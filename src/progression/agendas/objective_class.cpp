@@ -25,9 +25,7 @@ constexpr std::array kIcons{"gps_fixed", "schedule", "airline_seat_recline_extra
 std::string targetText(float target) {
     // Targets are hundredths of a count of stations, so two places hold them; more would show
     // the float's own error after a merge (1.0799999).
-    std::string text = fmt::format("{:.2f}", target);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    const std::string text = measures::twoPlaces(target);
     return text == "-0" ? "0" : text;
 }
 

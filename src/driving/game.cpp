@@ -23,6 +23,7 @@
 #include "platform/base/log.h"
 #include "platform/storage/preferences.h"
 #include "presentation/display/check_frame_rate.h"
+#include "presentation/hints/help_controller.h"
 #include "services/google_play_service.h"
 
 namespace velmora {
@@ -42,6 +43,11 @@ int payloadOfTrip() {
 
 TrainController& Game::train() {
     return *playerTrainManager->trainController;
+}
+
+bool Game::covered() {
+    return MainController::dynamicLoad->isShowing() ||
+           (inputController && hub().helpController->showing());
 }
 
 bool Game::continuesTrip() {

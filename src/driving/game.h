@@ -57,6 +57,9 @@ public:
 
     /// This drive scene carries on a trip that began on another route.
     static bool continuesTrip();
+    /// The loading panel or a hint covers the drive, so that time then counts against nothing
+    /// the player has to do.
+    static bool covered();
     /// Gives up a drive that cannot start: says why, and goes back to the menu.
     static void abandonDrive(const std::string& reason);
 

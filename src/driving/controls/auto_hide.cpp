@@ -1,16 +1,12 @@
 #include "driving/controls/auto_hide.h"
 
-#include "core/app/dynamic_load.h"
-#include "core/app/main_controller.h"
 #include "driving/game.h"
-#include "driving/input_controller.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
-#include "presentation/hints/help_controller.h"
 
 namespace velmora {
 namespace {
@@ -40,11 +36,9 @@ void AutoHide::Update() {
     // Time in which the bar is not on the screen, or the player is being told something, does
     // not count against it: a new player would find both bars gone after the first hints.
     const bool on_screen = object().componentInParents<Canvas>()->enabled();
-    const bool covered = MainController::dynamicLoad->isShowing() ||
-                         (Game::inputController && Game::hub().helpController->showing());
     if (touched || !on_screen) {
         sidebarcount = 0;
-    } else if (!covered) {
+    } else if (!Game::covered()) {
         sidebarcount = std::min(sidebarcount + 1, kIdleFrames);
     }
 

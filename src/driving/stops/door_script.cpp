@@ -1,6 +1,5 @@
 #include "driving/stops/door_script.h"
 
-#include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
@@ -109,9 +108,7 @@ Routine DoorScript::waitForOpening() {
     for (float waited = 0; MainDoorState == DoorState::close && waited < kOpeningAllowance;) {
         co_await nextFrame();
         // The player cannot be late behind the loading panel, or while being told what to do.
-        const bool excused =
-            MainController::dynamicLoad->isShowing() || Game::hub().helpController->showing();
-        if (!excused) waited += timing::realDelta();
+        if (!Game::covered()) waited += timing::realDelta();
     }
     if (MainDoorState == DoorState::close) {
         Game::hub().scoreController->CalculatePenalty(PenaltyType::DoorUnopened);

@@ -1,6 +1,5 @@
 #include "driving/stops/station_stop_controller.h"
 
-#include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
@@ -27,7 +26,6 @@
 #include "network/trains/train_controller.h"
 #include "platform/scene/timing.h"
 #include "presentation/cameras/camera_controller.h"
-#include "presentation/hints/help_controller.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/agendas/task_controller.h"
 #include "progression/feed/message_system.h"
@@ -54,9 +52,7 @@ Routine doorWork() {
 Routine firstLook() {
     for (float seen = 0; seen < kFirstLook;) {
         co_await nextFrame();
-        const bool covered =
-            MainController::dynamicLoad->isShowing() || Game::hub().helpController->showing();
-        if (!covered) seen += timing::delta();
+        if (!Game::covered()) seen += timing::delta();
     }
 }
 

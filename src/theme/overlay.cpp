@@ -11,11 +11,6 @@
 namespace velmora {
 namespace {
 
-std::vector<Ref<Overlay>>& overlays() {
-    static std::vector<Ref<Overlay>> all;
-    return all;
-}
-
 unsigned long long openings = 0;
 std::uint64_t answered_frame = std::numeric_limits<std::uint64_t>::max();
 bool answer = false;
@@ -37,9 +32,7 @@ std::optional<int> drawingOrder(const Overlay& overlay) {
 
 void Overlay::OnEnable() {
     opened = ++openings;
-    std::erase_if(overlays(), [](const Ref<Overlay>& known) { return !known; });
-    if (std::ranges::find(overlays(), Ref<Overlay>(this)) == overlays().end())
-        overlays().emplace_back(this);
+    Rostered::OnEnable();
 }
 
 void Overlay::backIsPressOf(Ref<Button> button) {
@@ -52,8 +45,7 @@ void Overlay::backIsPressOf(Ref<Button> button) {
 Ref<Overlay> Overlay::topmost() {
     Ref<Overlay> top;
     std::pair<int, unsigned long long> highest{std::numeric_limits<int>::min(), 0};
-    for (const Ref<Overlay>& overlay : overlays()) {
-        if (!overlay) continue;
+    for (Overlay* overlay : Roster<Overlay>::all()) {
         const std::optional<int> order = drawingOrder(*overlay);
         if (!order) continue;
         const std::pair place{*order, overlay->opened};

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene/component.h"
+#include "platform/scene/rostered.h"
 
 namespace velmora {
 
@@ -11,7 +11,7 @@ class Button;
 /// Marks a panel that lies over the screens until it is closed: a dialog, a list, an advert. It
 /// lives as long as its panel. While one shows, Escape (the Back key) is for the overlays alone:
 /// the topmost that shows hears it, and nothing beneath hears that press.
-class Overlay : public Component {
+class Overlay : public Rostered<Overlay> {
 public:
     /// What Escape does to it. Without one the press only stops there, as for a question that
     /// wants an answer.

@@ -12,6 +12,7 @@ protected:
 
     static PlayerDetails& details() { return *MainController::playerDetails; }
 
+    /// In track units, as the drive hands them over.
     static void driveLeg(int length) {
         details().isDistanceAssigned = true;
         details().DistanceCovered(static_cast<float>(length), false);
@@ -43,9 +44,15 @@ TEST_F(Progression, FullCoinHistoryLosesItsOldestOnlyToAsGoodATrip) {
     EXPECT_THAT(profile().creditsData, ElementsAre(80, 70, 70, 70, 64));
 }
 
+TEST_F(Progression, DistancesAreCountedInMetresOfTwoAUnit) {
+    driveLeg(1150);
+    EXPECT_EQ(profile().milesDriven, 2300);
+    EXPECT_FLOAT_EQ(details().totalDistance, 2300);
+}
+
 TEST_F(Progression, ExperienceComesFromTheLastLegTheScoreAndTheStops) {
-    driveLeg(1000);
-    driveLeg(2500);
+    driveLeg(500);
+    driveLeg(1250);
     EXPECT_EQ(profile().milesDriven, 3500);
     profile().driverLevel = 3;
     details().XpSystem({.stops = 2, .score = 80});
@@ -59,7 +66,8 @@ TEST_F(Progression, FlawlessMeansCompletedWithoutAPenalty) {
     details().XpSystem({.result = TripResult::StationSkipped, .score = 100});
     EXPECT_EQ(profile().flawsLessTrips, 0);
     details().XpSystem({.result = TripResult::Completed, .score = 240});
-    EXPECT_EQ(profile().flawsLessTrips, 1);
+    details().XpSystem({.result = TripResult::Completed, .score = 300});
+    EXPECT_EQ(profile().flawsLessTrips, 2);
 }
 
 TEST_F(Progression, NextTripStartsWithNoStopsCounted) {

@@ -104,6 +104,32 @@ TEST_F(StationGraph, StopsAreMarkedWhereTheTrainReversesOrChangesRoute) {
     }
 }
 
+TEST_F(StationGraph, BetweenTwoInterchangesTheRouteIsTheOneBothStopsLieOn) {
+    // 5 becomes an interchange with a route 3 that 4 alone also lies on. The leg 5 - 6 runs on
+    // route 0, so leaving 6 for 9 is a change, although 6 lists route 1 last.
+    at(4)->route_id = {3};
+    at(5)->route_id = {0, 3};
+    at(6)->route_id = {0, 1};
+    setStops({4, 5, 6, 9});
+    std::vector<StopState> states;
+    for (const StationListClass& stop : trip().StationList) states.push_back(stop.stopState);
+    EXPECT_THAT(states, ElementsAre(none, change, change, none));
+}
+
+TEST_F(StationGraph, BeyondAJunctionEveryArmIsAdjacentTheOneArrivedByToo) {
+    const auto ids = [](int id, Direction side) {
+        Ids found;
+        for (const auto& [city, _] : Routeinfo::getAdjacentCities(*at(id), side)) {
+            found.push_back(city->stationid);
+        }
+        return found;
+    };
+    EXPECT_THAT(ids(4, forward), ElementsAre(4));
+    EXPECT_THAT(ids(4, backward), ElementsAre(5, 7, 3));
+    EXPECT_THAT(ids(5, forward), ElementsAre(6, 4));
+    EXPECT_THAT(ids(5, backward), ElementsAre(5, 7));
+}
+
 TEST_F(StationGraph, ARunEndsAtTheNextReversalOrChange) {
     setStops({4, 5, 6, 9, 10, 9, 6});
     const auto& stops = trip().StationList;

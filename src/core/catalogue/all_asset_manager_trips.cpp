@@ -44,15 +44,25 @@ std::optional<int> lastSharedRoute(const CityClass& from, const CityClass& to) {
 
 void markRouteChanges(std::vector<StationListClass>& stops) {
     std::optional<int> route = lastSharedRoute(*stops[0].city, *stops[1].city);
-    for (std::size_t i = 0; route && i + 1 < stops.size(); ++i) {
+    if (!route) return;
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
         const CityClass& next = *stops[i + 1].city;
         const bool changes = !next.liesOn(*route);
         stops[i].stopState = changes ? StopState::change : StopState::none;
-        if (changes) route = lastSharedRoute(*stops[i].city, next);
+        if (!changes) continue;
+        // The leg runs on a route that both its stops lie on. The next stop's last route alone
+        // can be one that the train never takes, where two interchanges adjoin.
+        if (const auto shared = lastSharedRoute(*stops[i].city, next)) {
+            route = shared;
+        } else if (!next.route_id.empty()) {
+            route = next.route_id.back();
+        }
     }
 }
 
-/// The train reverses where it leaves in another direction than it arrived in.
+/// The train reverses where it leaves in another direction than it arrived in. The map directions
+/// tell it, not whether the next stop lies ahead: over the chord between a junction's branches the
+/// running direction turns without the train reversing.
 void markReversals(std::vector<StationListClass>& stops, const Routeinfo& map) {
     const auto leg_from = [&](std::size_t i) {
         return map.getMapDirection(stops[i].city->stationid, stops[i + 1].city->stationid);

@@ -7,6 +7,7 @@
 #include "core/app/main_controller.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
+#include "platform/base/math.h"
 #include "platform/scene/engine.h"
 #include "services/feature_manager.h"
 
@@ -53,6 +54,8 @@ float PlayerDetails::XpSystem(const TripOutcome& trip) {
         totalDistance / kMetresPerScore * std::max(trip.score - lost, kLeastScore);
     finalXp = for_distance + std::trunc(for_distance * kDistanceBonus) +
               static_cast<float>(trip.stops * profile.driverLevel * kXpPerStopAndLevel);
+    // Three channels of up to 100 each make the score, so "exactly 100" would count a poor trip
+    // and never a perfect one: a trip is flawless when it is completed with no penalty.
     if (trip.result == TripResult::Completed && trip.penalty == 0) ++profile.flawsLessTrips;
     return lost;
 }
@@ -78,7 +81,9 @@ void PlayerDetails::recordGoodTrip() {
     PlayerData::SerializedPlayerData();
 }
 
-void PlayerDetails::DistanceCovered(float distance, bool is_moving) {
+void PlayerDetails::DistanceCovered(float units, bool is_moving) {
+    // The track measures in units; the profile and the experience count metres.
+    const float distance = units * kMetresPerUnit;
     PlayerHistory& history = MainController::playerHistory;
     if (is_moving && distance != last_distance && distance <= leg_length) {
         last_distance = distance;

@@ -52,8 +52,8 @@ public:
     float XpSystem(const TripOutcome& trip);
     /// Sets the coins of the trip.
     void CreditsSystem(const TripOutcome& trip);
-    /// Call every frame of a drive with the whole distance to the next station.
-    void DistanceCovered(float distance, bool is_moving);
+    /// Call every frame of a drive with the whole distance to the next station, in track units.
+    void DistanceCovered(float units, bool is_moving);
 
 private:
     void Awake() override;

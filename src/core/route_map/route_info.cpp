@@ -14,6 +14,8 @@ namespace velmora {
 namespace {
 
 constexpr std::array kBothWays{Direction::forward, Direction::backward};
+/// At a junction, the arm of its trunk.
+constexpr int kTrunkArm = 1;
 
 void walkOn(RouteInfoMenu& path, Direction running, const Routeinfo::PathVisitor& visit) {
     std::vector<Neighbour> onward = path.cities.back()->neighbours(running);
@@ -41,12 +43,33 @@ AssetBundleClass& Routeinfo::packageOf(int route_id) const {
     return *routeClass.at(route_id)->object().component<AssetBundleClass>();
 }
 
+std::vector<Routeinfo::CityAndDirectionStruct> Routeinfo::getAdjacentCities(const CityClass& city,
+                                                                            Direction direction) {
+    std::vector<CityAndDirectionStruct> listed;
+    for (const Direction leaving : kBothWays) {
+        if (city.connections(leaving).empty()) continue;
+        const Ref<CityClass> next = city.connections(leaving).front().Cities;
+        if (!next->isJunction()) {
+            if (leaving == direction) listed.push_back({next, {leaving, leaving}});
+            continue;
+        }
+        const std::vector<CityConnectionData>& arms = next->connections(leaving);
+        for (std::size_t i = 0; i < arms.size(); ++i) {
+            const bool trunk = next->route_id.at(i) == kTrunkArm;
+            const Direction lies = trunk ? Direction::forward : Direction::backward;
+            const Direction reach = trunk ? Direction::backward : Direction::forward;
+            if (lies == direction) listed.push_back({arms[i].Cities, {leaving, reach}});
+        }
+    }
+    return listed;
+}
+
 MapDirection Routeinfo::getMapDirection(int current_station, int next_station) const {
     const Ref<CityClass> from = station(current_station);
     if (!from) return {};
-    for (const Direction leaving : kBothWays) {
-        for (const Neighbour& next : from->neighbours(leaving)) {
-            if (next.city->stationid == next_station) return {leaving, next.arrival};
+    for (const Direction side : kBothWays) {
+        for (const auto& [city, direction] : getAdjacentCities(*from, side)) {
+            if (city->stationid == next_station) return direction;
         }
     }
     return {};

@@ -32,6 +32,15 @@ public:
     /// The package that holds a route's track and scenery. Throws for an unknown route.
     AssetBundleClass& packageOf(int route_id) const;
 
+    /// A neighbour of a station, and how a train runs from one to the other.
+    struct CityAndDirectionStruct {
+        Ref<CityClass> city;
+        MapDirection direction;
+    };
+    /// The neighbours that count as lying in `direction` on the map. Beyond a junction every arm
+    /// is listed, the one arrived by too; the trunk's arm lies forward, the branches backward.
+    static std::vector<CityAndDirectionStruct> getAdjacentCities(const CityClass& city,
+                                                                 Direction direction);
     /// (backward, backward) when the two stations are not neighbours.
     MapDirection getMapDirection(int current_station, int next_station) const;
     /// Whether the line ends there or goes on as another route; false for an unknown station.

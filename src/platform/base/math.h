@@ -19,6 +19,7 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+inline constexpr float kMetresPerUnit = 2;
 
 /// An sRGB colour with straight alpha, each part from 0 to 1.
 struct Color {

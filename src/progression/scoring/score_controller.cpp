@@ -61,6 +61,8 @@ ScoreLevel ScoreController::GetScorePhrase(float score) {
 }
 
 float ScoreController::CalculateAccuracy(float stopping_distance) {
+    // Even on both sides of the mark: a score that fell to 0 on the mark would punish the best
+    // stop.
     return kFullScore - std::abs(stopping_distance) / TrackSupervision::stoppingRange * kFullScore;
 }
 
@@ -68,6 +70,7 @@ float ScoreController::CalculateTimeliness(float minutes_late) {
     constexpr float kOnTimeScore = 12.5f;
     constexpr float kFullScoreMinutesEarly = 10;
     constexpr float kNoScoreMinutesLate = 4;
+    // Lateness only ever lowers the score: one that rose with it would make a late arrival pay.
     return minutes_late > 0
                ? lerp(kOnTimeScore, 0.0f, minutes_late / kNoScoreMinutesLate)
                : lerp(kOnTimeScore, kFullScore, -minutes_late / kFullScoreMinutesEarly);

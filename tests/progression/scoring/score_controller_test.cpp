@@ -10,11 +10,30 @@ namespace {
 using Scoring = test::DriveTest;
 
 TEST_F(Scoring, TheNearerAndTheEarlierTheBetter) {
-    for (const auto& [distance, score] : {std::pair{0, 100}, {15, 50}, {-15, 50}, {27, 10}}) {
+    // Full marks on the mark and just beside it on either side, nothing at the ends of the range.
+    for (const auto& [distance, score] : {std::pair{0.0f, 100.0f},
+                                          {0.1f, 99.667f},
+                                          {-0.1f, 99.667f},
+                                          {15, 50},
+                                          {-15, 50},
+                                          {27, 10},
+                                          {29.9f, 0.333f},
+                                          {-29.9f, 0.333f},
+                                          {30, 0},
+                                          {-30, 0}}) {
         EXPECT_NEAR(ScoreController::CalculateAccuracy(distance), score, 1e-3) << distance;
     }
-    for (const auto& [late, score] :
-         {std::pair{-30, 100.0}, {-10, 100}, {-2, 30}, {0, 12.5}, {2, 6.25}, {4, 0}, {30, 0}}) {
+    // Every minute late costs, down to nothing from four minutes on, and never pays back.
+    for (const auto& [late, score] : {std::pair{-30.0f, 100.0f},
+                                      {-10, 100},
+                                      {-2, 30},
+                                      {0, 12.5f},
+                                      {0.1f, 12.1875f},
+                                      {1, 9.375f},
+                                      {2, 6.25f},
+                                      {4, 0},
+                                      {20, 0},
+                                      {30, 0}}) {
         EXPECT_NEAR(ScoreController::CalculateTimeliness(late), score, 1e-3) << late;
     }
 }

@@ -51,6 +51,37 @@ TEST_F(Permits, SavedStatesApplyAndANewContentVersionRevisesThem) {
     EXPECT_EQ(permits().GetPermit(kWipers)->novelty, 7);
 }
 
+TEST_F(Permits, ARecordLeftToTheContentStaysSoThroughSavesAndAContentUpdateShows) {
+    using enum PermitState;
+    SaveTextFile::SaveData(SaveGameEnum::PermitData, StoredPermitData{{{kWipers, none, 7}}});
+    boot();
+    permits().ChangeState(kCabLight, purchased);
+    EXPECT_EQ(saved(kWipers).state, none);
+    EXPECT_EQ(saved(kWipers).novelty, 7);
+
+    // The next version of the content makes the wipers wait for something.
+    permits().GetPermit(kWipers)->state = dependent;
+    permits().InitializeData(false);
+    EXPECT_EQ(permits().GetPermit(kWipers)->state, dependent);
+    EXPECT_EQ(saved(kWipers).state, none);
+}
+
+TEST_F(Permits, ASavedRecordAppliesToEveryPermitWithItsId) {
+    SaveTextFile::SaveData(SaveGameEnum::PermitData,
+                           StoredPermitData{{{kWipers, PermitState::purchased, 4}}});
+    boot();
+    Permit& twin = permits().object().addChild("Wiper").add<FeaturePermit>();
+    twin.permitId = kWipers;
+    twin.minimumDriverLevel = 5;
+    permits().InitializeData(false);
+    for (const Ref<Permit>& permit : permits().permits) {
+        if (permit->permitId != kWipers) continue;
+        EXPECT_EQ(permit->state, PermitState::purchased);
+        EXPECT_EQ(permit->novelty, 4);
+    }
+    EXPECT_EQ(std::ranges::count(permits().permits, kWipers, &Permit::permitId), 2);
+}
+
 TEST_F(Permits, PurchaseNeedsThePriceAndTheLevelAndHappensOnce) {
     boot();
     const Ref<Permit> light = permits().GetPermit(kCabLight);

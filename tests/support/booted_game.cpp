@@ -17,8 +17,9 @@ void GameTest::boot() {
 }
 
 void GameTest::ownEverything() {
-    for (const Ref<Permit>& permit : permits().permits) permit->state = PermitState::purchased;
-    permits().PermitSerialize();
+    for (const Ref<Permit>& permit : permits().permits) {
+        permits().ChangeState(permit->permitId, PermitState::purchased);
+    }
 }
 
 void GameTest::setStops(const std::vector<int>& station_ids) {

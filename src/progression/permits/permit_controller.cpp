@@ -52,10 +52,11 @@ void PermitController::InitializeData(bool content_version_changed) {
 
 void PermitController::applySavedStates() {
     for (const PermitSaveData& record : storedPermitData.allPermitState) {
-        const Ref<Permit> permit = GetPermit(record.permit_id);
-        if (!permit) continue;
-        if (record.state != PermitState::none) permit->state = record.state;
-        permit->novelty = record.novelty;
+        for (const Ref<Permit>& permit : permits) {
+            if (permit->permitId != record.permit_id) continue;
+            if (record.state != PermitState::none) permit->state = record.state;
+            permit->novelty = record.novelty;
+        }
     }
 }
 
@@ -63,34 +64,47 @@ void PermitController::addMissingRecords() {
     std::vector<PermitSaveData>& records = storedPermitData.allPermitState;
     for (const Ref<Permit>& permit : permits) {
         if (std::ranges::count(records, permit->permitId, &PermitSaveData::permit_id) > 0) continue;
-        records.push_back({permit->permitId});
-        if (permit->minimumDriverLevel != 0) continue;
-        permit->state = PermitState::purchased;
-        ++MainController::playerdata.permitCompleted;
+        if (permit->minimumDriverLevel == 0) {
+            permit->state = PermitState::purchased;
+            ++MainController::playerdata.permitCompleted;
+        }
+        records.push_back({permit->permitId, permit->state, permit->novelty});
     }
 }
 
 void PermitController::reviseForNewContent() {
     for (const Ref<Permit>& permit : permits) {
-        if (permit->minimumDriverLevel == 0) permit->state = PermitState::purchased;
+        if (permit->minimumDriverLevel == 0 && !permit->owned()) {
+            setState(permit->permitId, PermitState::purchased);
+        }
         if (permit->state == PermitState::unlocked && !PermitDependency(permit)) {
-            permit->state = PermitState::dependent;
+            setState(permit->permitId, PermitState::dependent);
         }
     }
 }
 
-void PermitController::PermitSerialize() {
+void PermitController::setState(int permit_id, PermitState state) {
+    for (const Ref<Permit>& permit : permits) {
+        if (permit->permitId == permit_id) permit->state = state;
+    }
     for (PermitSaveData& record : storedPermitData.allPermitState) {
-        if (const Ref<Permit> permit = GetPermit(record.permit_id)) {
-            record = {permit->permitId, permit->state, permit->novelty};
-        }
+        if (record.permit_id == permit_id) record.state = state;
+    }
+}
+
+void PermitController::PermitSerialize() {
+    // A record's state changes only with the permit's (`setState`): one that is `none` leaves the
+    // permit as the content gives it, so that an update of the content still shows.
+    for (PermitSaveData& record : storedPermitData.allPermitState) {
+        if (const Ref<Permit> permit = GetPermit(record.permit_id))
+            record.novelty = permit->novelty;
     }
     SaveTextFile::SaveData(SaveGameEnum::PermitData, storedPermitData);
 }
 
 void PermitController::ChangeState(int permit_id, PermitState state) {
     currentPermitID = permit_id;
-    if (const Ref<Permit> permit = GetPermit(permit_id)) permit->state = state;
+    setState(permit_id, state);
     PermitSerialize();
     stateChanged();
 }

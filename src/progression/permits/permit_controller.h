@@ -25,9 +25,10 @@ public:
     /// Registers the permits below this object, applies their saved states and hands a new player
     /// the starter set. Everything else may be used once this returns.
     void InitializeData(bool content_version_changed);
-    /// Saves every permit's state and novelty.
+    /// Saves the states as they were last changed, and every permit's novelty.
     void PermitSerialize();
-    /// Also saves. An id that no permit has changes nothing.
+    /// Of every permit and saved record with that id. Also saves. An id that no permit has
+    /// changes nothing.
     void ChangeState(int permit_id, PermitState state);
 
     /// Absent when no permit has that id.
@@ -64,6 +65,8 @@ private:
     void applySavedStates();
     void addMissingRecords();
     void reviseForNewContent();
+    /// Without saving.
+    void setState(int permit_id, PermitState state);
 
     StoredPermitData storedPermitData;
 };

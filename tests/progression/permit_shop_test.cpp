@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "progression/permits/shop/permit_screen_controller.h"
@@ -113,6 +114,20 @@ TEST_F(PermitShopTest, AGemPermitIsBoughtOnceAndOnlyWithinReach) {
     EXPECT_EQ(currentScreen(), ScreenNames::mainmenu);
     hand.click("Permits");
     EXPECT_EQ(PermitController::currentPermitID, kHeron) << "the category and square last chosen";
+}
+
+TEST_F(PermitShopTest, AStoredSquareThatTheGridNoLongerHasSelectsNothing) {
+    preferences::setInt("lastClickedPermitCategory", static_cast<int>(PermitCategory::Loco));
+    preferences::setInt("lastClickedPermit2", 99);
+    PermitController::currentPermitID = kCabLight;
+    hand.click("Permits");
+    EXPECT_EQ(PermitController::currentPermitID, kCabLight);
+    EXPECT_FALSE(findShown("Detail/Content"));
+    EXPECT_EQ(preferences::getInt("lastClickedPermit2"), 99);
+
+    hand.click("Squares/Heron D2");
+    EXPECT_EQ(PermitController::currentPermitID, kHeron);
+    EXPECT_TRUE(findShown("Detail/Content"));
 }
 
 TEST_F(PermitShopTest, ADownloadThatFailsLosesNothingAndTheNextOneCanBeDeleted) {

@@ -178,12 +178,14 @@ int PermitScreenController::storedIndex() const {
 
 void PermitScreenController::PermitButtonClicked(int index) {
     if (downloading()) return;
-    const int count = static_cast<int>(permitButtons.size());
-    if (index < 0 || index >= count) index = 0;
+    // A stored index that the grid no longer reaches selects nothing, and the panel stays empty.
+    const bool on_the_grid = index >= 0 && index < static_cast<int>(permitButtons.size());
     currentPermit =
-        count > 0 ? permitButtons.at(static_cast<std::size_t>(index))->permit : Ref<Permit>();
-    if (currentPermit) PermitController::currentPermitID = currentPermit->permitId;
-    preferences::setInt(indexKey(currentCategory), index);
+        on_the_grid ? permitButtons[static_cast<std::size_t>(index)]->permit : Ref<Permit>();
+    if (on_the_grid) {
+        PermitController::currentPermitID = currentPermit->permitId;
+        preferences::setInt(indexKey(currentCategory), index);
+    }
 
     refreshButtonColor(index);
     psController->RefreshPermitSquare();

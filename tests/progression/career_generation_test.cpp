@@ -98,6 +98,27 @@ TEST_F(CareerGenerationTest, ACompletedScenarioIsReplacedInItsPlaceAndTheOthersS
     EXPECT_EQ(scenarios().size(), 4u) << "a level rise tops the list up";
 }
 
+TEST_F(CareerGenerationTest, OnlyAScenarioThatIsBuiltTakesARunningNumber) {
+    std::vector<Ref<Permit>> weathers;
+    for (const Ref<Permit>& permit : permits().getPermitsByCategory(PermitCategory::Driving)) {
+        const auto& driving = dynamic_cast<const DrivingPermit&>(*permit);
+        if (driving.condition == ConditionType::Weather && permit->owned()) {
+            weathers.push_back(permit);
+            permit->state = PermitState::unlocked;
+        }
+    }
+    ASSERT_FALSE(weathers.empty());
+    generation().GenerateLevels();
+    EXPECT_TRUE(scenarios().empty()) << "no weather to drive in";
+    EXPECT_EQ(MainController::simulationData.simulationCountOverAll, 0);
+
+    for (const Ref<Permit>& permit : weathers) permit->state = PermitState::purchased;
+    generation().GenerateLevels();
+    ASSERT_EQ(scenarios().size(), 3u);
+    for (int number = 1; const auto& scenario : scenarios())
+        EXPECT_EQ(scenario->no_of_Level, number++);
+}
+
 TEST_F(CareerGenerationTest, AStopLimitLetsTripsRunThroughMoreStations) {
     ownEverything();
     levels().GetStationCount();

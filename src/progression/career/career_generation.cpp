@@ -87,8 +87,9 @@ void CareerGeneration::GenerateLevels() {
 
 std::shared_ptr<SimulationData> CareerGeneration::makeScenario() {
     careerData = std::make_shared<SimulationData>();
-    ++career().simulationCountOverAll;
     if (!CreateNewLevelGeneration()) return nullptr;
+    // Numbered once built, so that a scenario that could not be made leaves no gap.
+    careerData->no_of_Level = ++career().simulationCountOverAll;
     return std::exchange(careerData, nullptr);
 }
 
@@ -108,7 +109,6 @@ bool CareerGeneration::CreateNewLevelGeneration() {
     if (!hours) return false;
     scenario.time_Data = random::range(hours->_startingRange, hours->_endRange);
     careerAgendaGeneration.AgendaCreation(scenario, agendas());
-    scenario.no_of_Level = career().simulationCountOverAll;
     scenario.IsSucess = false;
     scenario.isRewards = IsReward();
     return true;

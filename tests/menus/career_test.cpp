@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/agendas/agenda.h"
+#include "progression/career/career_level_generation.h"
 #include "progression/permits/permit_controller.h"
 #include "services/house_adverts.h"
 #include "support/menu_fixture.h"
@@ -58,6 +59,7 @@ protected:
         hand.click("Career");
         auto scenario = std::make_shared<SimulationData>(*scenarios().front());
         scenario->stationIDs = std::move(stations);
+        scenario->routeID = CareerLevelGeneration::FetchRouteIdFromFromRoute(scenario->stationIDs);
         scenario->coachID = coach;
         const float stops = static_cast<float>(scenario->stationIDs.size() - 1);
         scenario->activeAgendas = {
@@ -159,6 +161,19 @@ TEST_F(CareerTest, RunningThroughStationsLowersTheTargetsThatCountStops) {
     EXPECT_EQ(careerScreen().subScreen(), CareerSubScreenNames::map);
     EXPECT_TRUE(trip().StationList.empty() || stops() == std::vector({1, 2, 3, 4}));
     EXPECT_EQ(scenarios()[0]->activeAgendas[0]->plannedTarget, 3) << "the scenario keeps its own";
+}
+
+TEST_F(CareerTest, ACareerTripKeepsItsScenariosRouteAndCountsEveryStationOnIt) {
+    chooseScenario({1, 2, 3, 4}, 124);
+    openConfirmation();
+    EXPECT_EQ(shownText("Stop0/Arrival"), "---");
+    EXPECT_EQ(shownText("Stop3/Info"), "Destination");
+    EXPECT_EQ(shownText("Stop3/Departure"), "---");
+    hand.click("Begin");
+    EXPECT_EQ(trip().route_id, scenarios()[0]->routeID);
+    EXPECT_EQ(trip().number_of_stations, 3) << "the stations run through count too";
+    EXPECT_EQ(trip().currentStationIndex, 0);
+    EXPECT_EQ(trip().targetStationIndex, 3) << "the goods train runs through to the end";
 }
 
 TEST_F(CareerTest, MissingCoachesAreDownloadedBeforeTheTrip) {

@@ -10,7 +10,6 @@
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
-#include "menus/free_drive/confirmation/drive_confirmation_controller.h"
 #include "menus/trip_cards/drive_route_pair_card.h"
 #include "menus/trip_cards/timetable_view.h"
 #include "platform/base/random.h"
@@ -100,7 +99,7 @@ void CareerConfirmationScreenController::StationListGeneration() {
             stop.stopState = StopState::skip;
         }
     }
-    timetable->show(false);
+    timetable->show(TimetableFor::career);
     fitTargetsToStops();
 }
 
@@ -182,7 +181,8 @@ void CareerConfirmationScreenController::onNextButtonPressed() {
     PlayerHistory::MostUsedStation(trip.StationList);
     trip.careerData = shell().currentScenario;
     trip.number_of_cars = random::range(kFewestCars, kMostCars + 1);
-    selectFirstLeg(trip);
+    // The scenario's route and count of stops stand; only the first leg's stations are set.
+    AllAssetManager::GetNextCity(trip.StationList.front().city->stationid);
     for (const std::shared_ptr<Agenda>& agenda : trip.activeAgendas) {
         agenda->agendaStatus = AgendaStatus::incomplete;
     }

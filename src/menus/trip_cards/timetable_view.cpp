@@ -23,22 +23,37 @@ bool mustStopAt(Ref<CityClass> city) {
 
 }  // namespace
 
-void TimetableView::show(bool may_skip) {
+void TimetableView::show(TimetableFor planned_by) {
     GameData& trip = *Game::gameData;
+    planner = planned_by;
     theme::clear(stopGridContent->object());
     stopGridContent->scrollTo(0);
     rows.clear();
-    trip.StationList.at(0).stopState = StopState::none;
-    trip.StationList.back().stopState = StopState::none;
+    for (std::size_t index = 0; index < trip.StationList.size(); ++index) {
+        if (isOrigin(index) || isDestination(index))
+            trip.StationList[index].stopState = StopState::none;
+    }
     drawUpTimetable(trip);
-    for (std::size_t index = 0; index < trip.StationList.size(); ++index) addRow(index, may_skip);
+    for (std::size_t index = 0; index < trip.StationList.size(); ++index) addRow(index);
     showTimes();
 }
 
-void TimetableView::addRow(std::size_t index, bool may_skip) {
-    const std::vector<StationListClass>& stops = Game::gameData->StationList;
-    const StationListClass& stop = stops[index];
-    const bool is_end = index == 0 || index + 1 == stops.size();
+bool TimetableView::isOrigin(std::size_t index) const {
+    const GameData& trip = *Game::gameData;
+    if (planner == TimetableFor::freeDrive) return index == 0;
+    return trip.StationList.at(index).city->stationid == trip.starting_station;
+}
+
+bool TimetableView::isDestination(std::size_t index) const {
+    const GameData& trip = *Game::gameData;
+    if (planner == TimetableFor::freeDrive) return index + 1 == trip.StationList.size();
+    return !isOrigin(index) && trip.StationList.at(index).city->stationid == trip.ending_station;
+}
+
+void TimetableView::addRow(std::size_t index) {
+    const StationListClass& stop = Game::gameData->StationList[index];
+    const bool may_skip = planner == TimetableFor::freeDrive;
+    const bool is_end = isOrigin(index) || isDestination(index);
     const DriverConformationCard& card = rows.emplace_back(buildStopRow(stopGridContent->object()));
     card.row->name = "Stop" + std::to_string(index);
     card.stationName->text = stop.city->name();
@@ -62,8 +77,8 @@ void TimetableView::showTimes() {
     scheduleStops(trip);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool skipped = trip.StationList.at(i).stopState == StopState::skip;
-        const bool first = i == 0;
-        const bool last = i + 1 == rows.size();
+        const bool first = isOrigin(i);
+        const bool last = isDestination(i);
         const TimerData& times = trip.timerData.at(i);
         rows[i].arrivalTime->text = skipped || first ? kNoTime : clockText(times.arrivalData);
         rows[i].depatureTime->text = skipped || last ? kNoTime : clockText(times.depatureData);

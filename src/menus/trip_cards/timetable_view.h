@@ -23,19 +23,26 @@ struct DriverConformationCard {
     Ref<Toggle> selection;
 };
 
+/// Who plans the stops: in free drive the player, whose trip ends at its first and last stops; in
+/// a career the scenario, whose origin and destination are told by their stations.
+enum class TimetableFor { freeDrive, career };
+
 /// The stops of the trip record with their times, on a confirmation page.
 class TimetableView : public Component {
 public:
     Ref<ScrollView> stopGridContent;
 
-    /// Draws up the trip's timetable and lists it. With `may_skip` each stop on the way has a
+    /// Draws up the trip's timetable and lists it. In free drive each stop on the way has a
     /// switch that changes the trip record at once.
-    void show(bool may_skip);
+    void show(TimetableFor planner);
 
 private:
-    void addRow(std::size_t index, bool may_skip);
+    bool isOrigin(std::size_t index) const;
+    bool isDestination(std::size_t index) const;
+    void addRow(std::size_t index);
     void showTimes();
 
+    TimetableFor planner = TimetableFor::freeDrive;
     std::vector<DriverConformationCard> rows;
 };
 

@@ -29,8 +29,8 @@ void showOption(const HeadingSampleCard& option) {
                         PermitController::currentPermitID == option.permitid);
 }
 
-}  // namespace
-
+/// Points the trip at its first leg and the route that this lies on, and counts the stops that
+/// it will make after the first.
 void selectFirstLeg(GameData& trip) {
     const Ref<CityClass> next = AllAssetManager::GetNextCity(trip.starting_station);
     for (const int route : trip.StartingStation->route_id) {
@@ -38,6 +38,8 @@ void selectFirstLeg(GameData& trip) {
     }
     trip.number_of_stations = AllAssetManager::GetAvailableCity() - 1;
 }
+
+}  // namespace
 
 void DriveConfirmationController::Awake() {
     minus->onClick.add([this] { changeCarsBy(-1); });
@@ -56,7 +58,7 @@ void DriveConfirmationController::onOpen() {
     menuFrame().hideNext();
     trip.currentStationIndex = trip.targetStationIndex = 0;
     catalogue.UpdateCityStateRotate(trip.StationList);
-    timetable->show(true);
+    timetable->show(TimetableFor::freeDrive);
 
     if (catalogue.recordOf<CoachClass>(trip.coach_id)->coachType == CoachType::Goods)
         trip.number_of_cars = kGoodsCars;

@@ -4,13 +4,8 @@
 
 namespace velmora {
 
-class GameData;
 class TimetableView;
 class Toggle;
-
-/// Points the trip at its first leg and the route that this lies on, and counts the stops that
-/// it will make after the first.
-void selectFirstLeg(GameData& trip);
 
 /// A switch that needs a `Feature` permit.
 struct HeadingSampleCard {

@@ -53,17 +53,22 @@ timing::LocalTime DesktopBackend::localTime() const {
 }
 
 void DesktopBackend::pollInput() {
-    pumpEvents(devices->window);
+    if (pumpEvents(devices->window)) picture_lost = true;
 }
 
 void DesktopBackend::draw() {
     constexpr GLuint kWindowFramebuffer = 0;
     devices->speakers.update();
-    devices->renderer.drawFrame(kWindowFramebuffer);
+    // A frame that looks as the one shown is not drawn again, so a still menu costs next to
+    // nothing; the frames themselves keep their pace.
+    drawn = devices->renderer.drawFrame(kWindowFramebuffer, picture_lost
+                                                                ? Renderer::Redraw::Refresh
+                                                                : Renderer::Redraw::WhenChanged);
+    picture_lost = false;
 }
 
 void DesktopBackend::present() {
-    devices->window.present();
+    if (drawn) devices->window.present();
 }
 
 }  // namespace velmora

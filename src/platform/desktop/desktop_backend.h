@@ -28,6 +28,9 @@ private:
     std::unique_ptr<Devices> devices;
     Clock::time_point last_frame = Clock::now();
     Clock::time_point frame_due = last_frame;
+    /// Whether the window must be drawn whole again, as when it was uncovered or resized.
+    bool picture_lost = true;
+    bool drawn = false;
 };
 
 }  // namespace velmora

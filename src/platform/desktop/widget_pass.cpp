@@ -45,7 +45,7 @@ WidgetPass::WidgetPass() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(0);
 }
 
-void WidgetPass::draw(const DrawList& list) {
+void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only) {
     pictures.sweep();
     if (list.indices.empty()) {
         return;
@@ -70,7 +70,7 @@ void WidgetPass::draw(const DrawList& list) {
         } else {
             glyphs.bind();
         }
-        scissor(batch.clip);
+        scissor(only ? batch.clip.intersection(*only) : batch.clip);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
             // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.

@@ -13,7 +13,8 @@ class WidgetPass {
 public:
     WidgetPass();
 
-    void draw(const DrawList& list);
+    /// Draws only within `only`, where it is given.
+    void draw(const DrawList& list, const std::optional<Rect>& only = {});
 
 private:
     void upload(const GlyphSheet& sheet);

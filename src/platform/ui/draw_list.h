@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/rect.h"
@@ -28,6 +29,8 @@ struct DrawList {
         Vec2 uv;
         /// sRGB with straight alpha.
         std::array<std::uint8_t, 4> color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// A run of `indices` that one draw call serves.
@@ -37,6 +40,8 @@ struct DrawList {
         Rect clip;
         std::uint32_t first_index = 0;
         std::uint32_t index_count = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     Vec2 screen_size{};
@@ -45,5 +50,10 @@ struct DrawList {
     std::vector<Batch> batches;
     const GlyphSheet* glyphs = nullptr;
 };
+
+/// The window pixels in which `now` can look different from `before`, given glyphs that stay
+/// where they were on the sheet: nothing when the two are alike, the whole window when their
+/// triangles do not pair up.
+std::optional<Rect> changedArea(const DrawList& before, const DrawList& now);
 
 }  // namespace velmora

@@ -18,6 +18,12 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void countWidgets(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches) {
+        screen::statistics().count(static_cast<int>(batch.index_count / 3));
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -26,29 +32,73 @@ Renderer::Renderer()
       billboards(screen::statistics()) {
     device::display().graphics_name = gl::deviceName();
     device::display().graphics_memory_mb = gl::deviceMemoryMb();
-    screen::setCapture([] { return gl::readPixels(screen::size()); });
+    screen::setCapture([this] {
+        // A skipped frame left the framebuffer as it was, which after a swap can be anything.
+        if (skipped) kept_picture->copyTo(last_framebuffer);
+        return gl::readPixels(screen::size());
+    });
 }
 
 Renderer::~Renderer() {
     screen::setCapture({});
 }
 
-void Renderer::drawFrame(GLuint framebuffer) {
+bool Renderer::drawFrame(GLuint framebuffer, Redraw redraw) {
+    const std::vector<SceneView> views = buildSceneViews();
+    const DrawList& list = ui::draw();
+    last_framebuffer = framebuffer;
+    skipped = false;
+    if (redraw == Redraw::Always || !views.empty()) {
+        drawWhole(framebuffer, views, list);
+        shows_kept = false;
+        return true;
+    }
+    const bool changed = drawChanges(list);
+    skipped = !changed && shows_kept && redraw != Redraw::Refresh;
+    if (skipped) return false;
+    kept_picture->copyTo(framebuffer);
+    shows_kept = true;
+    return true;
+}
+
+bool Renderer::drawChanges(const DrawList& list) {
+    if (!kept_picture || kept_picture->size() != screen::size()) {
+        kept_picture.emplace(screen::size());
+        kept_widgets.reset();
+    }
+    const std::optional<Rect> changed =
+        kept_widgets ? changedArea(*kept_widgets, list) : Rect{{}, screen::size()};
+    if (!changed) return false;
+    const glm::ivec2 corner = glm::floor(changed->min);
+    const glm::ivec2 size = glm::ivec2(glm::ceil(changed->max)) - corner;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_picture->id());
+    glViewport(0, 0, screen::size().x, screen::size().y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    clear({0, 0, 0});
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     screen::statistics() = {};
-    drawScene(framebuffer);
+    widgets.draw(list, Rect{corner, corner + size});
+    countWidgets(list);
+    kept_widgets = list;
+    return true;
+}
+
+void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views,
+                         const DrawList& list) {
+    screen::statistics() = {};
+    drawScene(framebuffer, views);
     meshes.sweep();
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    const DrawList& list = ui::draw();
     widgets.draw(list);
-    for (const DrawList::Batch& batch : list.batches) {
-        screen::statistics().count(static_cast<int>(batch.index_count / 3));
-    }
+    countWidgets(list);
 }
 
-void Renderer::drawScene(GLuint framebuffer) {
-    const std::vector<SceneView> views = buildSceneViews();
+void Renderer::drawScene(GLuint framebuffer, const std::vector<SceneView>& views) {
     if (!views.empty()) prepareSmoothing();
     const bool smooth = smooth_target && !views.empty();
     const GLuint target = smooth ? smooth_target->id() : framebuffer;

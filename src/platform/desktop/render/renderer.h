@@ -17,17 +17,40 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Into a framebuffer of the screen's size that has alpha and depth; it stays bound.
-    void drawFrame(GLuint framebuffer);
+    enum class Redraw {
+        /// Every frame is drawn whole.
+        Always,
+        /// A frame of widgets alone is kept in a picture of the renderer's own, where only what
+        /// changed is drawn again, and copied to the framebuffer; with no change it is skipped,
+        /// and the framebuffer keeps what it had. A frame with a scene is drawn whole.
+        WhenChanged,
+        /// As `WhenChanged`, for a framebuffer that has lost its picture.
+        Refresh,
+    };
+
+    /// Into a framebuffer of the screen's size that has alpha and depth; it stays bound. Gives
+    /// whether it drew.
+    bool drawFrame(GLuint framebuffer, Redraw redraw = Redraw::Always);
 
 private:
-    void drawScene(GLuint framebuffer);
+    void drawWhole(GLuint framebuffer, const std::vector<SceneView>& views, const DrawList& list);
+    /// Into `kept_picture`, within the part that differs from the frame last kept there.
+    bool drawChanges(const DrawList& list);
+    void drawScene(GLuint framebuffer, const std::vector<SceneView>& views);
     void drawView(const SceneView& view, GLuint framebuffer);
     void drawShadows(const ShadowView& shadows);
     /// Makes, resizes or drops `smooth_target`, as the quality asks.
     void prepareSmoothing();
 
     bool in_software;
+    /// The widgets that `kept_picture` shows, absent while it shows nothing.
+    std::optional<DrawList> kept_widgets;
+    std::optional<gl::RenderTarget> kept_picture;
+    /// Where the last frame was to be drawn, and whether it was skipped.
+    GLuint last_framebuffer = 0;
+    bool skipped = false;
+    /// Whether that framebuffer shows `kept_picture`.
+    bool shows_kept = false;
     FrameUniforms uniforms;
     MeshPass meshes;
     BillboardPass billboards;

@@ -53,6 +53,12 @@ void touch(const SDL_TouchFingerEvent& event) {
         finger, toScreen({event.x, event.y}));
 }
 
+bool losesPicture(const SDL_WindowEvent& event) {
+    constexpr std::array kLosing{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+                                 SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED};
+    return std::ranges::find(kLosing, event.event) != kLosing.end();
+}
+
 void handle(const Window& window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return application::quit();
@@ -75,10 +81,15 @@ void handle(const Window& window, const SDL_Event& event) {
 
 }  // namespace
 
-void pumpEvents(const Window& window) {
+bool pumpEvents(const Window& window) {
     SDL_PumpEvents();
     screen::setSize(window.sizeInPixels());
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(window, event);
+    bool lost = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        lost = lost || (event.type == SDL_WINDOWEVENT && losesPicture(event.window));
+        handle(window, event);
+    }
+    return lost;
 }
 
 }  // namespace velmora

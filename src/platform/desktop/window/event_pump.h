@@ -5,6 +5,7 @@ namespace velmora {
 class Window;
 
 /// Hands the window's waiting events to the input state, and follows its size and its closing.
-void pumpEvents(const Window& window);
+/// Gives whether the window lost its picture (uncovered, resized or shown again).
+bool pumpEvents(const Window& window);
 
 }  // namespace velmora

@@ -1,0 +1,78 @@
+#include "platform/ui/draw_list.h"
+
+namespace velmora {
+namespace {
+
+/// Smoothed edges spill over the triangles' own bounds by this much.
+constexpr float kFringe = 1;
+
+/// A triangle as it is drawn, whatever its place in the lists.
+struct Triangle {
+    std::array<DrawList::Vertex, 3> corners;
+    const Texture* texture;
+    Rect clip;
+
+    bool operator==(const Triangle&) const = default;
+
+    Rect bounds() const {
+        Rect around{corners[0].position, corners[0].position};
+        for (const DrawList::Vertex& corner : corners) {
+            around.min = glm::min(around.min, corner.position);
+            around.max = glm::max(around.max, corner.position);
+        }
+        return around.grown(kFringe).intersection(clip);
+    }
+};
+
+std::vector<Triangle> trianglesOf(const DrawList& list) {
+    std::vector<Triangle> triangles;
+    triangles.reserve(list.indices.size() / 3);
+    for (const DrawList::Batch& batch : list.batches) {
+        const std::uint32_t end = batch.first_index + batch.index_count;
+        for (std::uint32_t first = batch.first_index; first + 2 < end; first += 3) {
+            triangles.push_back(
+                {{list.vertices[list.indices[first]], list.vertices[list.indices[first + 1]],
+                  list.vertices[list.indices[first + 2]]},
+                 batch.texture.get(),
+                 batch.clip});
+        }
+    }
+    return triangles;
+}
+
+void include(std::optional<Rect>& area, const Rect& part) {
+    if (part.empty()) return;
+    area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+}
+
+}  // namespace
+
+std::optional<Rect> changedArea(const DrawList& before, const DrawList& now) {
+    const Rect window{{}, now.screen_size};
+    if (before.screen_size != now.screen_size) return window;
+    const std::vector<Triangle> old_triangles = trianglesOf(before);
+    const std::vector<Triangle> new_triangles = trianglesOf(now);
+    // What is drawn first and last in both stays the same around what changed in between, which is
+    // all that needs drawing again.
+    std::span<const Triangle> old_part(old_triangles);
+    std::span<const Triangle> new_part(new_triangles);
+    const auto [old_start, new_start] = std::ranges::mismatch(old_part, new_part);
+    old_part = old_part.subspan(static_cast<std::size_t>(old_start - old_part.begin()));
+    new_part = new_part.subspan(static_cast<std::size_t>(new_start - new_part.begin()));
+    const auto [old_end, new_end] =
+        std::ranges::mismatch(std::views::reverse(old_part), std::views::reverse(new_part));
+    old_part = old_part.first(static_cast<std::size_t>(old_part.rend() - old_end));
+    new_part = new_part.first(static_cast<std::size_t>(new_part.rend() - new_end));
+
+    std::optional<Rect> area;
+    const bool paired = old_part.size() == new_part.size();
+    for (std::size_t i = 0; i < std::max(old_part.size(), new_part.size()); ++i) {
+        if (paired && old_part[i] == new_part[i]) continue;
+        if (i < old_part.size()) include(area, old_part[i].bounds());
+        if (i < new_part.size()) include(area, new_part[i].bounds());
+    }
+    if (area) area = area->intersection(window);
+    return area && !area->empty() ? area : std::nullopt;
+}
+
+}  // namespace velmora

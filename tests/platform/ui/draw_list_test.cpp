@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/draw_list.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 kWindow{800, 600};
+
+/// Two triangles a square, all on the glyph sheet, unclipped.
+DrawList squares(std::initializer_list<Rect> areas) {
+    DrawList list{.screen_size = kWindow};
+    for (const Rect& area : areas) {
+        const auto first = static_cast<std::uint32_t>(list.vertices.size());
+        for (const Vec2 corner :
+             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+            list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+        }
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+            list.indices.push_back(first + corner);
+    }
+    list.batches.push_back(
+        {nullptr, {{}, kWindow}, 0, static_cast<std::uint32_t>(list.indices.size())});
+    return list;
+}
+
+TEST(DrawListTest, TheChangedAreaCoversWhatMovedCameOrWentAndNothingElse) {
+    const Rect back{{0, 0}, kWindow};
+    const Rect card{{100, 100}, {200, 150}};
+    const Rect moved{{120, 100}, {220, 150}};
+    const Rect badge{{600, 500}, {650, 550}};
+    struct Case {
+        const char* what;
+        DrawList before, now;
+        std::optional<Rect> expected;
+    };
+    const Case cases[]{
+        {"nothing changed", squares({back, card}), squares({back, card}), std::nullopt},
+        {"moved", squares({back, card, badge}), squares({back, moved, badge}),
+         Rect{{99, 99}, {221, 151}}},
+        {"came between others", squares({back, badge}), squares({back, card, badge}),
+         card.grown(1)},
+        {"went", squares({back, card, badge}), squares({back, badge}), card.grown(1)},
+        {"both ends moved", squares({card, back, badge}),
+         squares({moved, back, Rect{{600, 510}, {650, 560}}}), Rect{{99, 99}, {651, 561}}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(changedArea(test.before, test.now), test.expected) << test.what;
+    }
+
+    DrawList larger = squares({back, card});
+    larger.screen_size = {1024, 768};
+    EXPECT_EQ(changedArea(squares({back, card}), larger), (Rect{{}, {1024, 768}}))
+        << "a new window size changes everything";
+}
+
+TEST(DrawListTest, AChangeIsBoundByItsClipAndTheWindow) {
+    DrawList before = squares({{{-50, 100}, {100, 200}}});
+    DrawList now = squares({{{-40, 100}, {110, 200}}});
+    EXPECT_EQ(changedArea(before, now), (Rect{{0, 99}, {111, 201}}));
+
+    before.batches.front().clip = now.batches.front().clip = {{0, 0}, {60, 600}};
+    EXPECT_EQ(changedArea(before, now), (Rect{{0, 99}, {60, 201}}));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,6 +1,7 @@
 #include "services/coming_soon_feature.h"
 
 #include <ranges>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/net/web_request.h"
@@ -24,18 +25,26 @@ ComingSoonData ComingSoonFeature::readRecord(std::string_view data) {
             .credits = getDataValue(data, "Credits:")};
 }
 
+std::vector<std::string> ComingSoonFeature::recordsUpTo(std::string_view feed, int game_id) {
+    std::vector<std::string> records;
+    for (const auto record : std::views::split(feed, ';')) {
+        if (std::cmp_greater(records.size(), game_id)) break;
+        records.emplace_back(record.begin(), record.end());
+    }
+    return records;
+}
+
 void ComingSoonFeature::Start() {
     if (!settings().comingSoonServer.empty()) startRoutine(loadData());
 }
 
 Routine ComingSoonFeature::loadData() {
-    auto request = std::make_unique<WebRequest>(settings().comingSoonServer + std::string(kPath));
+    auto request = std::make_unique<WebRequest>(settings().comingSoonServer + std::string(kPath),
+                                                WebRequest::Limits{.largest_body = kLargestFeed});
     while (!request->done()) co_await nextFrame();
     if (request->failed()) co_return;
     co_await nextFrame();
-    details.clear();
-    for (const auto record : std::views::split(asText(request->body()), ';'))
-        details.emplace_back(record.begin(), record.end());
+    details = recordsUpTo(asText(request->body()), game_id);
     if (game_id < 0 || static_cast<std::size_t>(game_id) >= details.size()) co_return;
     const ComingSoonData data = readRecord(details[static_cast<std::size_t>(game_id)]);
     if (!comingSoonDataEvent.empty()) {

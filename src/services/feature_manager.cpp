@@ -15,11 +15,28 @@ constexpr std::string_view kReserved = "@&;:<=>?\"'/\\!#%+$,{}|^[]`";
 /// Room for the player to write in.
 constexpr std::string_view kGap = "\n\n\n\n\n\n";
 
+/// The characters of an address that a mail link takes as they are; "?", "&", "," and the rest
+/// would add fields or recipients of the setting's own choosing.
+constexpr std::string_view kAddressCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@.-_+";
+
+std::string escapedAddress(std::string_view address) {
+    std::string escaped;
+    for (const char c : address) {
+        if (kAddressCharacters.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
 void openMail(std::string_view subject, std::string_view body) {
     if (settings().supportAddress.empty()) return;
-    links::open(fmt::format("mailto:{}?subject={}&body={}", settings().supportAddress,
-                            FeatureManager::MyEscapeURL(subject),
-                            FeatureManager::MyEscapeURL(body)));
+    links::open(
+        fmt::format("mailto:{}?subject={}&body={}", escapedAddress(settings().supportAddress),
+                    FeatureManager::MyEscapeURL(subject), FeatureManager::MyEscapeURL(body)));
 }
 
 std::string versionLine() {

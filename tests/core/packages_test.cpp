@@ -146,8 +146,9 @@ TEST_F(Packages, QueueInstallsLastToFirstAndStopsAtAFailure) {
     const auto first = describe("first"), absent = describe("absent"), last = describe("last");
     installer().assetList = {first, absent, last};
     install();
-    EXPECT_EQ(asText(files::read(data.path() / "assets/test/last.assetBundles")),
-              packageOf("last"));
+    EXPECT_EQ(
+        asText(files::read(data.path() / "assets/test/last.assetBundles", files::kLargestSave)),
+        packageOf("last"));
     EXPECT_EQ(last->downloadState, DownloadState::fully_downloaded);
     EXPECT_FALSE(results.at(0).asset) << "an install keeps nothing in memory";
     EXPECT_FALSE(first->isPresent());
@@ -218,7 +219,7 @@ TEST_F(Packages, CachePathsNeverLeaveTheCacheFolder) {
         EXPECT_FALSE(results.back().success);
         EXPECT_FALSE(package->isPresent());
         AssetBundleDownload::deleteLocalData(*package);
-        EXPECT_EQ(asText(files::read(outside)), "not ours");
+        EXPECT_EQ(asText(files::read(outside, files::kLargestSave)), "not ours");
     }
 }
 

@@ -21,18 +21,25 @@ TEST(FoundByFuzzing, EachInputIsReadSafely) {
         {"save", fuzz::readSave},
         {"package", fuzz::readPackage},
         {"template", fuzz::readTemplate},
-        {"model", fuzz::readModel}};
+        {"model", fuzz::readModel},
+        {"preferences", fuzz::readPreferences},
+        {"games_service", fuzz::readGamesService},
+        {"feed", fuzz::readFeed},
+        {"version_list", fuzz::readVersionList},
+        {"language", fuzz::readLanguage},
+        {"settings", fuzz::readSettings}};
     for (const auto& [target, read] : readers) {
         if (!std::filesystem::exists(found(target))) continue;
         for (const auto& entry : std::filesystem::directory_iterator(found(target))) {
             SCOPED_TRACE(entry.path().filename().string());
-            read(asText(files::read(entry.path())));
+            read(asText(files::read(entry.path(), files::kLargestSave)));
         }
     }
 }
 
 TEST(FoundByFuzzing, AModelWithNumbersThatAreNoneIsDamaged) {
-    const ModelFile model("nan_colour.glb", files::read(found("model") / "nan_colour.glb"));
+    const ModelFile model("nan_colour.glb",
+                          files::read(found("model") / "nan_colour.glb", files::kLargestSave));
     EXPECT_THAT([&] { model.geometry(0); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("is not a number")));
 }

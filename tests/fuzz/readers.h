@@ -19,4 +19,17 @@ void readTemplate(std::string_view bytes);
 /// Decodes the bytes as a binary glTF model, each of its meshes whole.
 void readModel(std::string_view bytes);
 
+/// Loads the bytes as the preferences, changes one and writes them back.
+void readPreferences(std::string_view bytes);
+/// Loads the bytes as the local games service's file, and asks and changes what it holds.
+void readGamesService(std::string_view bytes);
+/// Reads the bytes as the coming-soon feed, for a few games' records.
+void readFeed(std::string_view bytes);
+/// Reads the bytes as the list of package versions.
+void readVersionList(std::string_view bytes);
+/// Loads the bytes as a language file, and fills each text's placeholders.
+void readLanguage(std::string_view bytes);
+/// Reads the bytes as the settings file.
+void readSettings(std::string_view bytes);
+
 }  // namespace velmora::fuzz

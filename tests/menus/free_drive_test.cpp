@@ -77,8 +77,6 @@ TEST_F(FreeDriveTest, AFolderThatTakesNoSaveStillLetsATripBeSetUpAndBegun) {
     hand.click("Begin");
     EXPECT_TRUE(MainController::dynamicLoad->isShowing());
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "DriverData.dat"));
-    expected_errors = log::errorCount() - errors_before;
-    EXPECT_GE(expected_errors, 8) << "each refused save is logged";
 }
 
 TEST_F(FreeDriveTest, LocomotiveCardsGiveTheTopSpeedInThePlayersUnit) {

@@ -45,12 +45,13 @@ Ref<Object> outerCanvas(Object& object) {
 
 std::set<std::string, std::less<>> readKeys(const std::filesystem::path& file) {
     std::set<std::string, std::less<>> keys;
-    FieldReader::parse(asText(files::read(file)), {.file = file}, [&](const FieldReader& top) {
-        const FieldReader items = *top.member("items");
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            keys.insert(items.element(i).member("key")->text());
-        }
-    });
+    FieldReader::parse(asText(files::read(file, files::kLargestSave)), {.file = file},
+                       [&](const FieldReader& top) {
+                           const FieldReader items = *top.member("items");
+                           for (std::size_t i = 0; i < items.size(); ++i) {
+                               keys.insert(items.element(i).member("key")->text());
+                           }
+                       });
     return keys;
 }
 

@@ -95,6 +95,8 @@ TEST_F(ComingSoonFeed, MalformedOrFailedAnswersHandNothingOrEmptyValues) {
         {"ID:1;ID:2", 503, 1, 0},          // the server fails
         {std::string("\0\xff;\x01", 4), 200, 1, 1},
         {"ID:1;ID:2", 200, -1, 0},
+        // Larger than any feed: refused as it arrives, whatever it holds.
+        {"ID:1;NAME:;" + std::string(1 << 20, ';'), 200, 0, 0},
     };
     for (const Case& given : cases) {
         body = given.body;
@@ -106,6 +108,12 @@ TEST_F(ComingSoonFeed, MalformedOrFailedAnswersHandNothingOrEmptyValues) {
             EXPECT_EQ(handed[0].name, "") << given.body;
         }
     }
+}
+
+TEST_F(ComingSoonFeed, OnlyTheRecordsUpToThisGamesAreKept) {
+    body = "ID:1;ID:2|NAME:Velmora" + std::string(10'000, ';');
+    ASSERT_EQ(fetch().size(), 1);
+    EXPECT_EQ(records.size(), 2);
 }
 
 TEST_F(ComingSoonFeed, WithoutAServerNothingIsFetched) {

@@ -33,6 +33,15 @@ TEST_F(SupportMail, RepeatingErrorOpensOneReportEvenBeforeTheBoot) {
                     testing::EndsWith("current+Screen+%3anone%0a%0a+DriverLevel+%3a1"))));
 }
 
+TEST_F(SupportMail, TheAddressCannotAddRecipientsOrFields) {
+    settings().supportAddress = "help@example.org?cc=all@example.org&bcc=x,y@z#";
+    FeatureManager::SendEmail(FeatureManager::Mail::issue);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_THAT(opened[0],
+                StartsWith("mailto:help@example.org%3Fcc%3Dall@example.org%26bcc%3Dx%2Cy@"
+                           "z%23?subject=Reporting+Issue+in+Velmora&body="));
+}
+
 TEST_F(SupportMail, WithoutAnAddressAnErrorIsOnlyLogged) {
     FeatureManager::reportingErrors([] { throw std::runtime_error("broken"); });
     expected_errors = 1;

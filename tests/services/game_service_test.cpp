@@ -69,11 +69,30 @@ TEST_F(GameServices, OfflineOrSignedOutNothingIsSubmitted) {
     EXPECT_TRUE(LocalGamesService().bestScores().empty());
 }
 
-TEST_F(GameServices, AnUnreadableFileIsSetAsideAndCountsAsNoAccount) {
-    files::write(LocalGamesService::file(), asBytes("{ not json"));
-    EXPECT_FALSE(LocalGamesService().lastSignedInAccount());
+TEST_F(GameServices, ADamagedFileIsSetAsideAndCountsAsNoAccount) {
+    const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+    const std::vector<std::string> damaged{
+        "{ not json",
+        R"({"signedIn":"yes"})",
+        R"({"signedIn":true,"account":{"id":7,"name":"A"}})",
+        R"({"signedIn":true,"account":{"id":"a","name":"A"},"boards":{"MilesDriven":"far"}})",
+        R"({"signedIn":true,"account":[]})",
+        "[1]",
+        R"({"boards":{"MilesDriven":)" + deep + "}}"};
+    for (const std::string& file : damaged) {
+        SCOPED_TRACE(file.substr(0, 80));
+        files::write(LocalGamesService::file(), asBytes(file));
+        EXPECT_FALSE(LocalGamesService().lastSignedInAccount());
+        EXPECT_TRUE(LocalGamesService().bestScores().empty());
+        EXPECT_EQ(asText(files::read(LocalGamesService::file().string() + ".damaged",
+                                     files::kLargestSave)),
+                  file);
+        std::filesystem::remove(LocalGamesService::file().string() + ".damaged");
+    }
     LocalGamesService().signIn({});
     EXPECT_TRUE(LocalGamesService().lastSignedInAccount());
+    const std::string written(asText(files::read(LocalGamesService::file(), files::kLargestSave)));
+    EXPECT_EQ(written.find('\n'), written.npos) << "written without indentation";
 }
 
 TEST_F(GameServices, TheCommunityLeaderboardButtonOpensTheBoardsOnlyWhenSignedIn) {

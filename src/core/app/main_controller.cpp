@@ -9,6 +9,7 @@
 #include "core/packages/legacy/download_list.h"
 #include "core/packages/legacy/wrapper_class.h"
 #include "core/profile/player_details.h"
+#include "core/saves/save_notice.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/quality.h"
 #include "platform/input/input.h"
@@ -16,12 +17,14 @@
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
+#include "platform/storage/save_problems.h"
 #include "platform/storage/settings.h"
 #include "presentation/showcase/showcase_stage.h"
 #include "progression/permits/permit_controller.h"
 #include "services/ad_script.h"
 #include "services/game_service.h"
 #include "services/google_play_service.h"
+#include "services/popup.h"
 #include "theme/overlay.h"
 
 namespace velmora {
@@ -77,6 +80,7 @@ void MainController::AdScriptInit() {
 void MainController::Update() {
     // Over any scene, the overlay that shows on top closes first.
     Overlay::tookBack();
+    if (const auto problem = save_problems::untold()) showPopup(saveNotice(*problem));
     if (!settings().debugKeys) return;
     using input::Key;
     if (input::keyPressed(Key::F6)) DownloadList::toggle();

@@ -15,10 +15,37 @@ FieldReader required(const FieldReader& in, std::string_view name) {
     return *member;
 }
 
+/// Far more than the texts of every screen.
+constexpr std::size_t kLargestLanguageFile = std::size_t{4} << 20;
+
+LocalizationManager::Texts readFile(const std::filesystem::path& file) {
+    try {
+        return LocalizationManager::readTexts(asText(files::read(file, kLargestLanguageFile)),
+                                              file);
+    } catch (const files::TooLarge& failure) {
+        throw ContentError(failure.what());
+    }
+}
+
+/// English is the language that every text is written in first, so its placeholders are right.
+const LocalizationManager::Texts& englishTexts() {
+    static const LocalizationManager::Texts english = [] {
+        LocalizationManager::Texts read;
+        log::guarded("loading the English texts", [&] {
+            read = readFile(folders::builtIn() / LocalizationManager::languageName[0]);
+        });
+        return read;
+    }();
+    return english;
+}
+
+}  // namespace
+
 /// Of a key that occurs twice, the first text counts.
-auto readTexts(const std::filesystem::path& file) {
-    std::map<std::string, std::string, std::less<>> texts;
-    FieldReader::parse(asText(files::read(file)), {.file = file}, [&](const FieldReader& top) {
+LocalizationManager::Texts LocalizationManager::readTexts(std::string_view text,
+                                                          const std::filesystem::path& file) {
+    Texts texts;
+    FieldReader::parse(text, {.file = file}, [&](const FieldReader& top) {
         const FieldReader items = required(top, "items");
         for (std::size_t i = 0; i < items.size(); ++i) {
             const FieldReader item = items.element(i);
@@ -27,8 +54,6 @@ auto readTexts(const std::filesystem::path& file) {
     });
     return texts;
 }
-
-}  // namespace
 
 void LocalizationManager::Awake() {
     instance = this;
@@ -43,11 +68,25 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
     return std::string(key);
 }
 
+std::string LocalizationManager::format(std::string_view key, fmt::format_args arguments) {
+    try {
+        return fmt::vformat(GetLocalizedValue(key), arguments);
+    } catch (const fmt::format_error&) {
+    }
+    try {
+        const auto english = englishTexts().find(key);
+        return fmt::vformat(english != englishTexts().end() ? english->second : std::string(key),
+                            arguments);
+    } catch (const fmt::format_error&) {
+        return std::string(key);
+    }
+}
+
 void LocalizationManager::LoadLocalizedText(std::string_view file_name) {
     if (std::exchange(previousLanguage, file_name) != file_name) {
         texts.clear();
         log::guarded("loading a language",
-                     [&] { texts = readTexts(folders::builtIn() / file_name); });
+                     [&] { texts = readFile(folders::builtIn() / file_name); });
     }
     startRoutine(announce());
 }

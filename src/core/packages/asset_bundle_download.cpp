@@ -1,13 +1,18 @@
 #include "core/packages/asset_bundle_download.h"
 
+#include <cerrno>
+#include <cmath>
+
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
+#include "core/localization/localization_manager.h"
 #include "core/packages/asset_installer.h"
 #include "core/packages/download_instance.h"
 #include "platform/assets/content_error.h"
 #include "platform/assets/package.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
+#include "services/google_play_service.h"
 
 namespace velmora {
 namespace {
@@ -16,9 +21,32 @@ constexpr float kInstallStallLimit = 12;
 constexpr float kStallLimit = 5;
 constexpr int kFramesAfterKeptDelivery = 4;
 
-/// Null when the bytes are no such package or cannot be cached.
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+/// The catalogue gives sizes to a tenth of a megabyte.
+constexpr std::size_t kSizeSlack = kMegabyte;
+
+void tellPlayer(std::string_view key) {
+    if (MainController::googlePlayService)
+        MainController::googlePlayService->MessageToast(localised(key));
+}
+
+/// What the catalogue says the package holds, or the most that any may when it does not say.
+std::size_t largestDownload(const AssetBundleClass& package) {
+    const double stated = std::ceil(static_cast<double>(package.file_size) * kMegabyte);
+    return package.file_size > 0 && stated < static_cast<double>(Package::kLargestSize)
+               ? static_cast<std::size_t>(stated) + kSizeSlack
+               : Package::kLargestSize;
+}
+
+bool isDiskFull(const std::system_error& failure) {
+    return failure.code() == std::errc::no_space_on_device || failure.code().value() == EDQUOT ||
+           failure.code() == std::errc::file_too_large;
+}
+
+/// Null when the bytes are no such package or cannot be cached; the player is told which.
 std::shared_ptr<Package> openAndCache(const AssetBundleClass& package, ByteView bytes) {
     std::shared_ptr<Package> opened;
+    std::string_view told = "ZRL_DownloadDamaged";
     try {
         const auto file = package.cacheFile();
         if (!file) throw ContentError("its name leads out of the cache");
@@ -26,11 +54,15 @@ std::shared_ptr<Package> openAndCache(const AssetBundleClass& package, ByteView 
         opened->load(package.asset_name);
         files::write(*file, bytes);
         return opened;
+    } catch (const std::system_error& failure) {
+        told = isDiskFull(failure) ? "ZRL_DownloadDiskFull" : "ZRL_DownloadNotKept";
+        log::warning("\"{}\" was not installed: {}", package.asset_name, failure.what());
     } catch (const std::exception& failure) {
         log::warning("\"{}\" was not installed: {}", package.asset_name, failure.what());
-        if (opened) opened->unload(true);
-        return nullptr;
     }
+    if (opened) opened->unload(true);
+    tellPlayer(told);
+    return nullptr;
 }
 
 /// Null when there is no cache file, or only a damaged one, which is then deleted.
@@ -63,7 +95,8 @@ Routine AssetBundleDownload::download(Ref<AssetBundleClass> package, BundleType 
     const std::string& server =
         MainController::allAssetManager->serverLinks.at(AssetInstaller::serverCount);
     DownloadInstance job(server + package->server_link,
-                         type == BundleType::Temporary ? kInstallStallLimit : kStallLimit);
+                         type == BundleType::Temporary ? kInstallStallLimit : kStallLimit,
+                         largestDownload(*package));
     ++running_jobs;
     do {
         co_await nextFrame();

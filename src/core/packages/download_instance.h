@@ -10,8 +10,9 @@ public:
     /// From 0 to 100, of the download that advanced last; the shop's progress bar shows it.
     static inline float percentage = 0;
 
-    /// Gives up once no bytes have come for `stall_limit` scaled seconds.
-    DownloadInstance(const std::string& url, float stall_limit);
+    /// Gives up once no bytes have come for `stall_limit` scaled seconds, or more than `largest`
+    /// bytes have.
+    DownloadInstance(const std::string& url, float stall_limit, std::size_t largest);
 
     /// Call once a frame; false once the download has ended.
     bool advance();

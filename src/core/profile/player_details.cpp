@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/app/main_controller.h"
+#include "core/saves/counts.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
 #include "platform/base/math.h"
@@ -56,7 +57,8 @@ float PlayerDetails::XpSystem(const TripOutcome& trip) {
               static_cast<float>(trip.stops * profile.driverLevel * kXpPerStopAndLevel);
     // Three channels of up to 100 each make the score, so "exactly 100" would count a poor trip
     // and never a perfect one: a trip is flawless when it is completed with no penalty.
-    if (trip.result == TripResult::Completed && trip.penalty == 0) ++profile.flawsLessTrips;
+    if (trip.result == TripResult::Completed && trip.penalty == 0)
+        counts::add(profile.flawsLessTrips, 1);
     return lost;
 }
 

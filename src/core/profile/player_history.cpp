@@ -1,10 +1,12 @@
 #include "core/profile/player_history.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/main_controller.h"
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
+#include "core/saves/counts.h"
 #include "driving/game.h"
 #include "platform/scene/timing.h"
 #include "progression/permits/permit_controller.h"
@@ -36,16 +38,16 @@ auto mostUsed(std::vector<Usage>& entries, Find find) {
 
 void PlayerHistory::driverSpeed(float speed) {
     int& top_speed = MainController::playerdata.topSpeed;
-    top_speed = std::max(top_speed, static_cast<int>(speed));
+    top_speed = std::max(top_speed, counts::plus(0, std::trunc(speed)));
 }
 
 void PlayerHistory::SimulationCompleted() {
-    ++MainController::playerdata.simulationCompleted;
+    counts::add(MainController::playerdata.simulationCompleted, 1);
 }
 
 void PlayerHistory::StationStopped() {
-    ++Game::gameData->stationStopped;
-    ++MainController::playerdata.stationStopped;
+    counts::add(Game::gameData->stationStopped, 1);
+    counts::add(MainController::playerdata.stationStopped, 1);
 }
 
 void PlayerHistory::CurrentStreak() {
@@ -61,11 +63,11 @@ void PlayerHistory::CurrentStreak() {
     }
     if (days < profile.currentStreakDays) return;
     profile.currentStreakDays = static_cast<int>(days) + 1;
-    ++profile.longestStreakDays;
+    counts::add(profile.longestStreakDays, 1);
 }
 
 void PlayerHistory::PermitCompleted() {
-    ++MainController::playerdata.permitCompleted;
+    counts::add(MainController::playerdata.permitCompleted, 1);
     PlayerData::SerializedPlayerData();
 }
 
@@ -78,7 +80,7 @@ void PlayerHistory::MostUsedTrain(int id) {
     for (const Ref<EngineClass>& engine : MainController::engineInfo->engineClass) {
         entryFor(profile.train, engine->object().component<AssetBundleClass>()->id);
     }
-    ++entryFor(profile.train, id).count;
+    counts::add(entryFor(profile.train, id).count, 1);
     const Ref<EngineClass> favourite = mostUsed(profile.train, [](int package_id) {
         return MainController::allAssetManager->recordOf<EngineClass>(package_id);
     });
@@ -92,13 +94,14 @@ void PlayerHistory::MostUsedStation(const std::vector<StationListClass>& stops) 
         if (!city->isJunction()) entryFor(profile.city, city->stationid);
     }
     for (const StationListClass& stop : stops) {
-        if (stop.stopState != StopState::skip) ++entryFor(profile.city, stop.city->stationid).count;
+        if (stop.stopState != StopState::skip)
+            counts::add(entryFor(profile.city, stop.city->stationid).count, 1);
     }
     profile.cityName = mostUsed(profile.city, [&](int id) { return map.station(id); })->name();
 }
 
 void PlayerHistory::MilesDriven(float covered) {
-    MainController::playerdata.milesDriven += static_cast<int>(covered - previousValue);
+    counts::add(MainController::playerdata.milesDriven, std::trunc(covered - previousValue));
     previousValue = covered;
 }
 
@@ -106,7 +109,7 @@ Routine PlayerHistory::StartUp() {
     for (;;) {
         co_await seconds(1);
         PlayerData& profile = MainController::playerdata;
-        ++profile.totalPlayableTime;
+        counts::add(profile.totalPlayableTime, 1);
         if (profile.isRewardAds) continue;
         if (profile.rewardAdsCount < PlayerData::kRewardAdsPause) {
             ++profile.rewardAdsCount;

@@ -5,7 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "services/feature_manager.h"
+#include "platform/storage/save_problems.h"
 
 namespace velmora {
 
@@ -21,23 +21,41 @@ std::filesystem::path SaveTextFile::pathOf(SaveGameEnum file) {
 
 void SaveTextFile::write(SaveGameEnum file, std::string_view bytes) {
     // The file is replaced in one step, so a failure leaves the last save whole; play goes on
-    // from what is in memory rather than stopping the screen that saved.
-    const std::filesystem::path path = pathOf(file);
-    log::guarded(fmt::format("{} cannot be saved", path.filename().string()),
-                 [&] { files::write(path, asBytes(bytes)); });
+    // from what is in memory rather than stopping the screen that saved, and the next save
+    // tries again.
+    save_problems::save(pathOf(file), bytes);
 }
 
 bool SaveTextFile::read(SaveGameEnum file, const std::function<void(std::string_view)>& decode) {
     const std::filesystem::path path = pathOf(file);
     if (!files::exists(path)) return false;
+    Bytes bytes;
     try {
-        decode(asText(files::read(path)));
+        bytes = files::read(path, files::kLargestSave);
+    } catch (const files::TooLarge& failure) {
+        setAside(path, failure.what());
+        return false;
+    } catch (const std::system_error& failure) {
+        // Unreadable is not damaged: the file may be whole, so it stays, and is not saved over.
+        save_problems::cannotRead(path, failure.code());
+        return false;
+    }
+    try {
+        decode(asText(bytes));
         return true;
     } catch (const std::exception& failure) {
-        log::guarded("setting a save file aside", [&] { files::setAside(path); });
-        FeatureManager::SendEmail(
-            fmt::format("{} cannot be read: {}", path.filename().string(), failure.what()));
+        setAside(path, failure.what());
         return false;
+    }
+}
+
+void SaveTextFile::setAside(const std::filesystem::path& file, std::string_view why) {
+    log::warning("{} is damaged and was set aside: {}", file.filename().string(), why);
+    try {
+        files::setAside(file);
+    } catch (const std::system_error& failure) {
+        // Left where it is, it must not be saved over either.
+        save_problems::cannotRead(file, failure.code());
     }
 }
 

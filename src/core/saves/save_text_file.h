@@ -21,14 +21,16 @@ class SaveTextFile {
 public:
     static std::filesystem::path pathOf(SaveGameEnum file);
 
-    /// Replaces the file in one step. When it cannot, logs why and keeps the file as it was.
+    /// Replaces the file in one step. When it cannot, the file stays as it was and the player is
+    /// told (`save_problems`).
     template <nrbf::SavedRecord T>
     static void SaveData(SaveGameEnum file, const T& record) {
         write(file, nrbf::encode(record));
     }
 
-    /// Replaces `record` by the file's, and says whether it did. A file that cannot be read is
-    /// reported and renamed aside, so that no later save overwrites it.
+    /// Replaces `record` by the file's, and says whether it did. A damaged file is renamed aside,
+    /// so that no later save overwrites it; one that cannot be read stays, and no save of this
+    /// run replaces it.
     template <nrbf::SavedRecord T>
     static bool LoadData(SaveGameEnum file, T& record) {
         return read(file, [&](std::string_view bytes) {
@@ -40,6 +42,7 @@ public:
 private:
     static void write(SaveGameEnum file, std::string_view bytes);
     static bool read(SaveGameEnum file, const std::function<void(std::string_view)>& decode);
+    static void setAside(const std::filesystem::path& file, std::string_view why);
 };
 
 }  // namespace velmora

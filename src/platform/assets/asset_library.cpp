@@ -12,6 +12,8 @@ namespace velmora {
 namespace {
 
 constexpr int kDeepestTemplateChain = 8;
+/// As large as a whole package may be.
+constexpr std::size_t kLargestResource = std::size_t{256} << 20;
 
 [[noreturn]] void throwMissing(std::string_view file) {
     throw ContentError(fmt::format("\"{}\" is missing", file));
@@ -28,7 +30,7 @@ public:
 
     Bytes read(std::string_view file) const override {
         if (!contains(file)) throwMissing(file);
-        return files::read(folder / file);
+        return files::read(folder / file, kLargestResource);
     }
 
 private:

@@ -69,8 +69,9 @@ std::shared_ptr<Package> Package::fromBytes(ByteView zip) {
 
 std::shared_ptr<Package> Package::fromFile(const std::filesystem::path& file) {
     try {
-        if (std::filesystem::file_size(file) > kLargestSize) refuse("is too large");
-        return fromBytes(files::read(file));
+        return fromBytes(files::read(file, kLargestSize));
+    } catch (const files::TooLarge&) {
+        refuse("is too large");
     } catch (const std::system_error& failure) {
         refuse(fmt::format("cannot be read: {}", failure.what()));
     }

@@ -1,6 +1,7 @@
 #include "platform/net/web_request.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "platform/scene/roster.h"
 #include "platform/storage/settings.h"
@@ -8,16 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kLargestBody = std::size_t{256} << 20;
 constexpr long kMostRedirects = 8;
 constexpr long kBufferSize = 512L << 10;
-
-std::size_t append(char* data, std::size_t, std::size_t count, void* target) {
-    Bytes& body = *static_cast<Bytes*>(target);
-    if (body.size() + count > kLargestBody) return 0;
-    body.insert(body.end(), data, data + count);
-    return count;
-}
 
 }  // namespace
 
@@ -29,7 +22,17 @@ struct WebRequest::Transfer {
     ~Transfer() { curl_multi_remove_handle(multi.get(), easy.get()); }
 };
 
-WebRequest::WebRequest(const std::string& url) {
+std::size_t WebRequest::append(char* data, std::size_t, std::size_t count, void* target) {
+    WebRequest& request = *static_cast<WebRequest*>(target);
+    if (count > request.largest_body - request.received.size()) {
+        request.over_limit = true;
+        return 0;
+    }
+    request.received.insert(request.received.end(), data, data + count);
+    return count;
+}
+
+WebRequest::WebRequest(const std::string& url, Limits limits) : largest_body(limits.largest_body) {
     if (settings().offline) {
         problem = "the device is offline";
         finished = true;
@@ -40,14 +43,20 @@ WebRequest::WebRequest(const std::string& url) {
     CURL* easy = transfer->easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
+    // What came over https never continues in the clear.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     url.starts_with("http://") ? "https,http" : "https");
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(limits.deadline.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowest_speed);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slow_time.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.largest_body));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_multi_add_handle(transfer->multi.get(), easy);
     Roster<WebRequest>::join(*this);
 }
@@ -73,7 +82,12 @@ void WebRequest::poll() {
         problem = curl_multi_strerror(status);
         finished = true;
     } else if (const CURLMsg* outcome = curl_multi_info_read(transfer->multi.get(), &count)) {
-        if (outcome->data.result != CURLE_OK) problem = curl_easy_strerror(outcome->data.result);
+        if (outcome->data.result == CURLE_FILESIZE_EXCEEDED) over_limit = true;
+        if (over_limit) {
+            problem = fmt::format("the answer is larger than the {} bytes it may be", largest_body);
+        } else if (outcome->data.result != CURLE_OK) {
+            problem = curl_easy_strerror(outcome->data.result);
+        }
         finished = true;
     }
 }

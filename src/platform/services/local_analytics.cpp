@@ -20,7 +20,12 @@ std::string lineOf(const AnalyticsEvent& event) {
 }
 
 void dropOlderLines(const std::filesystem::path& file, std::size_t size_to_keep) {
-    const Bytes bytes = files::read(file);
+    // One that has grown far past its limit is started anew rather than read whole.
+    Bytes bytes;
+    try {
+        bytes = files::read(file, 4 * LocalAnalytics::kLargestFile);
+    } catch (const files::TooLarge&) {
+    }
     const std::string_view text = asText(bytes);
     const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), size_to_keep));
     files::write(file, asBytes(cut == text.npos ? "" : text.substr(cut + 1)));

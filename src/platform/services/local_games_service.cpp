@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/save_problems.h"
 
 namespace velmora {
 namespace {
@@ -16,23 +19,66 @@ namespace {
 using nlohmann::json;
 
 constexpr auto kNoAccount = "no account is signed in";
+/// The file holds an object whose members hold plain values, or objects of them.
+constexpr int kDeepestObject = 1;
 
-/// What the file holds; a file that cannot be read counts as empty, and is set aside.
+/// Whether the file's members have the types that the service reads them as.
+bool fits(const json& state) {
+    const auto holds = [&](const char* member, auto is_kind) {
+        const auto found = state.find(member);
+        return found == state.end() || is_kind(*found);
+    };
+    const auto isAccount = [](const json& account) {
+        return account.is_object() && account.value("id", json()).is_string() &&
+               account.value("name", json()).is_string();
+    };
+    const auto isBoards = [](const json& boards) {
+        return boards.is_object() && std::ranges::all_of(boards, [](const json& best) {
+                   return best.is_number_integer();
+               });
+    };
+    return state.is_object() && holds("signedIn", std::mem_fn(&json::is_boolean)) &&
+           holds("account", isAccount) && holds("boards", isBoards);
+}
+
+/// Deeper nesting is refused as it is parsed, so that none of it is ever held.
+json parse(ByteView bytes) {
+    bool too_deep = false;
+    const json::parser_callback_t refuseDepth = [&](int depth, json::parse_event_t event, json&) {
+        const bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth > kDeepestObject) too_deep = true;
+        return !too_deep;
+    };
+    json read = json::parse(bytes, refuseDepth, false);
+    return too_deep ? json() : read;
+}
+
+/// What the file holds. One that is damaged counts as empty and is set aside; one that cannot
+/// be read counts as empty too, but stays, and is not written in this run.
 json stored() {
     const std::filesystem::path file = LocalGamesService::file();
-    if (!files::exists(file)) return json::object();
+    if (!files::exists(file) || save_problems::isHeld(file)) return json::object();
     try {
-        json read = json::parse(asText(files::read(file)));
-        if (read.is_object()) return read;
-    } catch (const std::exception& failure) {
-        log::warning("{} cannot be read: {}", file.string(), failure.what());
+        json read = parse(files::read(file, files::kLargestSave));
+        if (fits(read)) return read;
+        log::warning("{} is damaged and was set aside", file.string());
+    } catch (const files::TooLarge& failure) {
+        log::warning("{} is damaged and was set aside: {}", file.string(), failure.what());
+    } catch (const std::system_error& failure) {
+        save_problems::cannotRead(file, failure.code());
+        return json::object();
     }
-    files::setAside(file);
+    try {
+        files::setAside(file);
+    } catch (const std::system_error& failure) {
+        save_problems::cannotRead(file, failure.code());
+    }
     return json::object();
 }
 
-void store(const json& state) {
-    files::write(LocalGamesService::file(), asBytes(state.dump(2)));
+bool store(const json& state) {
+    return save_problems::save(LocalGamesService::file(), state.dump());
 }
 
 std::string localName() {
@@ -59,8 +105,7 @@ void LocalGamesService::signIn(std::function<void(bool signed_in)> done) {
                                 {"name", localName()}};
         }
         state["signedIn"] = true;
-        store(state);
-        signed_in = true;
+        signed_in = store(state);
     } catch (const std::exception& failure) {
         log::warning("the local account cannot be kept: {}", failure.what());
     }
@@ -76,8 +121,8 @@ void LocalGamesService::signOut() {
 std::optional<GamesAccount> LocalGamesService::lastSignedInAccount() const {
     const json state = stored();
     if (!state.value("signedIn", false) || !state.contains("account")) return std::nullopt;
-    const json& account = state["account"];
-    return GamesAccount{account.value("id", ""), account.value("name", "")};
+    const json& account = state.at("account");
+    return GamesAccount{account.at("id").get<std::string>(), account.at("name").get<std::string>()};
 }
 
 void LocalGamesService::submitScore(const std::string& board, long long score,
@@ -96,7 +141,7 @@ void LocalGamesService::submitScoreImmediate(
         } else {
             json& best = state["boards"][board];
             if (!best.is_number_integer() || best.get<long long>() < score) best = score;
-            store(state);
+            if (!store(state)) error = "the scores cannot be saved";
         }
     } catch (const std::exception& failure) {
         error = failure.what();
@@ -108,9 +153,8 @@ std::map<std::string, long long> LocalGamesService::bestScores() const {
     std::map<std::string, long long> scores;
     const json state = stored();
     if (!state.value("signedIn", false) || !state.contains("boards")) return scores;
-    for (const auto& [board, best] : state["boards"].items()) {
-        if (best.is_number_integer()) scores[board] = best.get<long long>();
-    }
+    for (const auto& [board, best] : state.at("boards").items())
+        scores[board] = best.get<long long>();
     return scores;
 }
 

@@ -58,9 +58,15 @@ bool exists(const fs::path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
-Bytes read(const fs::path& file) {
-    Bytes bytes(fs::file_size(file));
-    Descriptor(file, O_RDONLY).readAll(bytes);
+Bytes read(const fs::path& file, std::size_t largest) {
+    const Descriptor in(file, O_RDONLY);
+    const std::uintmax_t size = fs::file_size(file);
+    if (size > largest) {
+        throw TooLarge(fmt::format("{} holds {} bytes, more than the {} it can", file.string(),
+                                   size, largest));
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.readAll(bytes);
     return bytes;
 }
 

@@ -14,19 +14,45 @@ using Json = nlohmann::json;
 std::filesystem::path loaded_folder;
 Json stored;
 bool changed = false;
+/// False while the folder's file is there but cannot be read: it is kept as it is.
+bool writable = true;
 
 std::filesystem::path file() {
     return loaded_folder / "preferences.json";
 }
 
+/// One object of plain values, or nothing. Nesting is refused as it is parsed, so that no depth
+/// of it is ever held.
+Json parseFlat(ByteView bytes) {
+    bool nested = false;
+    const Json::parser_callback_t refuseNesting = [&](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth > 0) nested = true;
+        return !nested;
+    };
+    Json parsed = Json::parse(bytes, refuseNesting, false);
+    return parsed.is_object() && !nested ? parsed : Json();
+}
+
 void load() {
     stored = Json::object();
+    writable = true;
     if (!files::exists(file())) return;
-    Json parsed = Json::parse(files::read(file()), nullptr, false);
+    Json parsed;
+    try {
+        parsed = parseFlat(files::read(file(), files::kLargestSave));
+    } catch (const files::TooLarge&) {
+    } catch (const std::system_error& failure) {
+        writable = false;
+        log::warning("{} cannot be read, and is kept as it is: {}", file().string(),
+                     failure.what());
+        return;
+    }
     if (parsed.is_object()) {
         stored = std::move(parsed);
     } else {
-        log::error("{} is damaged and was set aside", file().string());
+        log::warning("{} is damaged and was set aside", file().string());
         files::setAside(file());
     }
 }
@@ -87,9 +113,9 @@ void setString(const std::string& key, const std::string& value) {
 }
 
 void flush() {
-    if (!std::exchange(changed, false)) return;
+    if (!writable || !std::exchange(changed, false)) return;
     log::guarded("saving the preferences", [] {
-        files::write(file(), asBytes(stored.dump(1, ' ', false, Json::error_handler_t::replace)));
+        files::write(file(), asBytes(stored.dump(-1, ' ', false, Json::error_handler_t::replace)));
     });
 }
 

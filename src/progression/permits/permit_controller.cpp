@@ -5,6 +5,7 @@
 
 #include "core/app/main_controller.h"
 #include "core/profile/player_details.h"
+#include "core/saves/counts.h"
 #include "core/saves/save_text_file.h"
 #include "core/trip/game_data.h"
 #include "driving/game.h"
@@ -66,7 +67,7 @@ void PermitController::addMissingRecords() {
         if (std::ranges::count(records, permit->permitId, &PermitSaveData::permit_id) > 0) continue;
         if (permit->minimumDriverLevel == 0) {
             permit->state = PermitState::purchased;
-            ++MainController::playerdata.permitCompleted;
+            counts::add(MainController::playerdata.permitCompleted, 1);
         }
         records.push_back({permit->permitId, permit->state, permit->novelty});
     }

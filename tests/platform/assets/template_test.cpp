@@ -47,7 +47,7 @@ protected:
                          zip_source_buffer(archive, text.data(), text.size(), 0), 0);
         }
         zip_close(archive);
-        return files::read(file);
+        return files::read(file, files::kLargestSave);
     }
 
     Bytes pair() { return zipOf({{"pair", kPair}, {"other", R"({"name": "Other"})"}}); }

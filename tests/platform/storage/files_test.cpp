@@ -10,6 +10,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
+#include "support/file_rights.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(Storage, AKilledWriterLeavesTheWholeOldOrTheWholeNewFile) {
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
-        const Bytes left = files::read(file);
+        const Bytes left = files::read(file, files::kLargestSave);
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << "round " << round;
     }
 }
@@ -41,12 +42,44 @@ TEST_F(Storage, PreferencesComeBackAndADamagedFileIsSetAside) {
     folders::setUserData(other.path());
     EXPECT_EQ(preferences::getInt("count", -1), -1);
     EXPECT_TRUE(files::exists(other.path() / "preferences.json.damaged"));
-    expected_errors = 1;
 
     folders::setUserData(data.path());
     EXPECT_EQ(preferences::getInt("count"), 3);
     EXPECT_EQ(preferences::getString("name"), "Торвик");
     EXPECT_EQ(preferences::getInt("name", -1), -1);
+}
+
+TEST_F(Storage, NestedOrOversizedPreferencesAreSetAsideAndFlatOnesWrittenCompactly) {
+    const auto file = data.path() / "preferences.json";
+    const std::vector<std::string> damaged{
+        std::string(60'000, '[') + std::string(60'000, ']'),
+        R"({"a":)" + std::string(2'000, '{') + std::string(2'000, '}') + "}", R"({"a":1,"b":[2]})",
+        "{\"a\":\"" + std::string(files::kLargestSave, 'x') + "\"}"};
+    const test::TemporaryFolder empty;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        files::write(file, asBytes(text));
+        folders::setUserData(data.path());
+        preferences::setInt("count", 3);
+        preferences::flush();
+        EXPECT_EQ(asText(files::read(file, files::kLargestSave)), R"({"count":3})");
+        EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), text.size());
+        std::filesystem::remove(file.string() + ".damaged");
+        folders::setUserData(empty.path());
+        preferences::has("count");
+    }
+}
+
+TEST_F(Storage, UnreadablePreferencesAreKeptAndNotWritten) {
+    test::heedFileModes();
+    const auto file = data.path() / "preferences.json";
+    files::write(file, asBytes(R"({"count":9})"));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_EQ(preferences::getInt("count", -1), -1);
+    preferences::setInt("count", 3);
+    preferences::flush();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(asText(files::read(file, files::kLargestSave)), R"({"count":9})");
 }
 
 TEST_F(Storage, ABadSettingIsNamed) {
@@ -60,6 +93,15 @@ TEST_F(Storage, ABadSettingIsNamed) {
         EXPECT_THAT([&] { Settings::read(file); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(entry)));
     }
+    // A content server is reached on the web, or in a folder of this machine.
+    for (const std::string server : {"ftp://mirror.example.org", "gopher://x", "mirror"}) {
+        files::write(
+            file, asBytes(R"({"contentServers": ["https://a.example.org", ")" + server + "\"]}"));
+        EXPECT_THAT([&] { Settings::read(file); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(server)));
+    }
+    files::write(file, asBytes(R"({"contentServers": ["https://a", "http://b", "file:///c"]})"));
+    EXPECT_EQ(Settings::read(file).contentServers.size(), 3);
 }
 
 }  // namespace

@@ -9,9 +9,16 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Far more than any authored file, sound or picture of the content needs.
+constexpr std::size_t kLargestSource = std::size_t{512} << 20;
+
+}  // namespace
+
 std::string readBytes(const fs::path& file) {
     if (!files::exists(file)) throw ContentError(file.string() + ": there is no such file");
-    return std::string(asText(files::read(file)));
+    return std::string(asText(files::read(file, kLargestSource)));
 }
 
 std::vector<fs::path> filesIn(const fs::path& folder, std::string_view extension) {

@@ -21,6 +21,8 @@ namespace {
 constexpr auto kCacheFolder = "developer/";
 /// Clear of the catalogue's package ids.
 constexpr int kFirstId = 900'000;
+/// A line for each package of the catalogue takes a few kilobytes.
+constexpr std::size_t kLargestList = std::size_t{256} << 10;
 
 std::string defaultListLink() {
     return settings().contentServers.at(0) + "/" + std::string(catalogue_paths::kServerFolder) +
@@ -81,7 +83,8 @@ void AssetsManager::downloadWhatsRequired() {
 }
 
 Routine AssetsManager::fetchList() {
-    auto request = std::make_unique<WebRequest>(online_XML_URL);
+    auto request = std::make_unique<WebRequest>(online_XML_URL,
+                                                WebRequest::Limits{.largest_body = kLargestList});
     while (!request->done()) co_await nextFrame();
     if (request->failed()) {
         status += "\nlist failed: " + request->error();

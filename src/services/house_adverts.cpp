@@ -64,9 +64,7 @@ Creative creative(int turn, bool route) {
     if (choices.empty()) return made;
     auto& [picture, name] = choices.at(static_cast<std::size_t>(turn) % choices.size());
     made.picture = picture;
-    made.title = fmt::format(
-        fmt::runtime(Localize::GetLocalizedValue(route ? "ZRL_AdvertRoute" : "ZRL_AdvertLoco")),
-        name);
+    made.title = localisedFormat(route ? "ZRL_AdvertRoute" : "ZRL_AdvertLoco", name);
     return made;
 }
 
@@ -92,8 +90,7 @@ Routine runVideo(Ref<HouseAdvertView> view, std::function<void(bool watched)> cl
     setCaption(*view->close, "ZRL_AdvertSkip");
     for (float left = HouseAdverts::kRewardSeconds; left > 0; left -= timing::realDelta()) {
         view->countdown->text =
-            fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_AdvertCountdown")),
-                        static_cast<int>(std::ceil(left)));
+            localisedFormat("ZRL_AdvertCountdown", static_cast<int>(std::ceil(left)));
         co_await nextFrame();
         if (!view->fullScreen->activeSelf()) co_return;
     }

@@ -39,9 +39,7 @@ void LeaderboardScreen::Awake() {
 
 void LeaderboardScreen::show(const GameService& boards) {
     const std::optional<GamesAccount> player = gamesService()->lastSignedInAccount();
-    account->text =
-        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_LeaderboardAccount")),
-                    player ? player->name : "");
+    account->text = localisedFormat("ZRL_LeaderboardAccount", player ? player->name : "");
     const std::map<std::string, long long> best = gamesService()->bestScores();
     for (std::size_t board = 0; board < scores.size(); ++board) {
         const auto found = best.find(boards.leaderboardIDsCodes.at(board));

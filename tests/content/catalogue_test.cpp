@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -28,6 +29,25 @@ TEST(TextTables, MissingCellsAndConflictingRowsNameTheirLine) {
         };
         EXPECT_THAT(read, ThrowsMessage<ContentError>(HasSubstr("menu.txt:3"))) << row;
     }
+}
+
+TEST(TextTables, ATranslationWithOtherPlaceholdersIsNamed) {
+    for (const char* row : {"ZRL_Speed | {} mph | {} mph { | b | c | d | e",
+                            "ZRL_Speed | {} mph | {0} mph | b | c | d | e",
+                            "ZRL_Range | {0} / {1} XP | {0} / {2} EP | b | c | d | e",
+                            "ZRL_Range | {0} / {1} XP | {0} EP | b | c | d | e",
+                            "ZRL_Range | {0} / {1} XP | {0} / {1:>3} EP | b | c | d | e",
+                            "ZRL_Range | {0} / {1} XP | {} / {1} EP | b | c | d | e",
+                            "ZRL_Speed | {} mph | } mph | b | c | d | e"}) {
+        const auto read = [&] { TextTable().add(kHeading + row, "figures.txt"); };
+        EXPECT_THAT(read, ThrowsMessage<ContentError>(AllOf(HasSubstr("figures.txt:2"),
+                                                            HasSubstr("ZRL_"), HasSubstr("de"))))
+            << row;
+    }
+    EXPECT_NO_THROW(TextTable().add(
+        kHeading +
+            "ZRL_Range | {0} / {1} XP | {1} EP, {0} | {0}{{a}}{1} | {0}{1} | {1}{0} | {0}{1}\n",
+        "figures.txt"));
 }
 
 PermitEntry permit(int id, const std::string& name, int level, std::vector<std::string> needs) {

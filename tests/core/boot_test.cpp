@@ -129,6 +129,19 @@ TEST_F(Boot, LabelsFollowTheLanguageAndShowKeysWhenItsFileIsMissing) {
     EXPECT_EQ(label->text, "ZRL_Loading");
 }
 
+TEST_F(Boot, ATranslationWhosePlaceholdersDoNotFitShowsTheEnglishText) {
+    boot();
+    const auto file = data.path() / "hostile.json";
+    files::write(file, asBytes(R"({"items": [{"key": "ZRL_SpeedMph", "value": "{} mph {"},
+        {"key": "ZRL_ExperienceOfRange", "value": "{0} / {2} EP"},
+        {"key": "ZRL_Unknown", "value": "{1}"}]})"));
+    LocalizationManager::instance->LoadLocalizedText(file.string());
+    runFrames(2);
+    EXPECT_EQ(localisedFormat("ZRL_SpeedMph", 12), "12 mph");
+    EXPECT_EQ(localisedFormat("ZRL_ExperienceOfRange", 3, 450), "3 / 450 XP");
+    EXPECT_EQ(localisedFormat("ZRL_Unknown", 3), "ZRL_Unknown");
+}
+
 TEST_F(Boot, TheSavedPictureQualityHoldsFromTheStart) {
     quality::setLevel(0);
     SaveTextFile::SaveData(SaveGameEnum::OptionData,

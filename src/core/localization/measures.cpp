@@ -16,7 +16,7 @@ bool metric() {
 }
 
 std::string filled(std::string_view key, const auto& figure) {
-    return fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue(key)), figure);
+    return localisedFormat(key, figure);
 }
 
 }  // namespace

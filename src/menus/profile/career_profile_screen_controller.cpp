@@ -32,7 +32,7 @@ std::string counted(int count, std::string_view one_key, std::string_view many_k
                     std::string_view none_key = {}) {
     if (count == 1) return localised(one_key);
     if (count == 0 && !none_key.empty()) return localised(none_key);
-    return fmt::format(fmt::runtime(localised(many_key)), count);
+    return localisedFormat(many_key, count);
 }
 
 std::string favourite(const std::string& name) {
@@ -108,9 +108,9 @@ std::string CareerProfileScreenController::value(LeaderBoardEnum row) const {
         case LeaderBoardEnum::TopSpeed:
             return MainController::optionData.metricSpeed()
                        ? measures::speed(static_cast<float>(profile.topSpeed))
-                       : fmt::format(fmt::runtime(localised("ZRL_SpeedMph")),
-                                     measures::decimal(static_cast<float>(profile.topSpeed) *
-                                                       measures::kMilesPerKilometre));
+                       : localisedFormat("ZRL_SpeedMph",
+                                         measures::decimal(static_cast<float>(profile.topSpeed) *
+                                                           measures::kMilesPerKilometre));
         case LeaderBoardEnum::StationStopped: return std::to_string(profile.stationStopped);
         case LeaderBoardEnum::FlawlessTrips: return std::to_string(profile.flawsLessTrips);
         case LeaderBoardEnum::FavoriteCity: return favourite(profile.cityName);

@@ -76,9 +76,8 @@ void OptionsGraphicScreenController::showRecommendation() {
         Status.at(level)->setActive(false);
     }
     Status[recommended]->setActive(true);
-    const std::string shown = memory > 0
-                                  ? fmt::format(fmt::runtime(localized("ZRL_Megabytes")), memory)
-                                  : localized("ZRL_MemoryUnknown");
+    const std::string shown =
+        memory > 0 ? localisedFormat("ZRL_Megabytes", memory) : localized("ZRL_MemoryUnknown");
     recommendedGraphics->text = localized("Device Graphic Memory:") + " " + shown;
     recommendedSetting->text =
         localized("Recommended Setting:") + " " + localized(description.at(recommended));

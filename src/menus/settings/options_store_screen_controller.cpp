@@ -28,10 +28,8 @@ Routine OptionsStoreScreenController::signInThenShow() {
 
 void OptionsStoreScreenController::showAccount() {
     const std::optional<GamesAccount> player = gamesService()->lastSignedInAccount();
-    account->text =
-        player ? fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_SignedInAs")),
-                             player->name)
-               : LocalizationManager::GetLocalizedValue("ZRL_NotSignedIn");
+    account->text = player ? localisedFormat("ZRL_SignedInAs", player->name)
+                           : LocalizationManager::GetLocalizedValue("ZRL_NotSignedIn");
 }
 
 }  // namespace velmora

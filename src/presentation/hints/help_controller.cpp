@@ -109,10 +109,9 @@ Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
     logo->sprite = hint.icon;
     header->text = LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}", hint.name));
     // Figures of speed in a hint are in km/h, and shown in the player's unit.
-    description->text = fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue(
-                                        fmt::format("ZRL_Hint{}Text", hint.name))),
-                                    measures::speedFigure(kAimFarFromStop, kShownSpeedStep),
-                                    measures::speedFigure(kAimNearStop, kShownSpeedStep));
+    description->text = localisedFormat(fmt::format("ZRL_Hint{}Text", hint.name),
+                                        measures::speedFigure(kAimFarFromStop, kShownSpeedStep),
+                                        measures::speedFigure(kAimNearStop, kShownSpeedStep));
     pressNote->setActive(hint.duration == HelpDisplayDuration::Event);
     textContent->setActive(true);
 

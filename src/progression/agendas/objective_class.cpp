@@ -35,7 +35,7 @@ std::string shownTarget(const Agenda& agenda) {
     if (MainController::optionData.metricSpeed()) return measures::speed(target);
     // Down, so that a train kept below the figure shown is also below the target.
     const auto mph = static_cast<int>(std::floor(target * measures::kMilesPerKilometre));
-    return fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_SpeedMph")), mph);
+    return localisedFormat("ZRL_SpeedMph", mph);
 }
 
 void ObjectiveClass::show(const Agenda& agenda) {

@@ -30,13 +30,12 @@ std::string journeySentence(const GameData& trip, bool failed) {
     const AllAssetManager& catalogue = *MainController::allAssetManager;
     const float hours = trip.start_time - trip.departure_time;
     const int minutes = roundToInt((hours < 0 ? hours + 24 : hours) * 60);
-    return fmt::format(
-        fmt::runtime(LocalizationManager::GetLocalizedValue(failed ? "ZRL_JourneyFailed"
-                                                                   : "ZRL_JourneyCompleted")),
-        catalogue.recordOf<EngineClass>(trip.engine_id)->nameValue,
-        catalogue.GetCityClassFromID(trip.starting_station)->name(), clockText(trip.departure_time),
-        catalogue.GetCityClassFromID(trip.ending_station)->name(), minutes, trip.stationStopped,
-        trip.number_of_stations);
+    return localisedFormat(failed ? "ZRL_JourneyFailed" : "ZRL_JourneyCompleted",
+                           catalogue.recordOf<EngineClass>(trip.engine_id)->nameValue,
+                           catalogue.GetCityClassFromID(trip.starting_station)->name(),
+                           clockText(trip.departure_time),
+                           catalogue.GetCityClassFromID(trip.ending_station)->name(), minutes,
+                           trip.stationStopped, trip.number_of_stations);
 }
 
 Routine Spin(ScoreClass circle, int value, float full) {

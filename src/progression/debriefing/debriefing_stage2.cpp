@@ -61,9 +61,7 @@ void DebriefingStage2::showBar(int level, int xp) {
     currentDriverLevel->text = std::to_string(level);
     nextDriverLevel->text = std::to_string(level + 1);
     progressBar->fill_amount = static_cast<float>(xp) / static_cast<float>(getRange(level));
-    progressValue->text =
-        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_ExperienceOfRange")),
-                    xp, getRange(level));
+    progressValue->text = localisedFormat("ZRL_ExperienceOfRange", xp, getRange(level));
 }
 
 void DebriefingStage2::showGems(const TripPayout& payout, int rises) {

@@ -40,9 +40,7 @@ void XPMeterRange::Update() {
 }
 
 void XPMeterRange::show(int value) {
-    text->text =
-        fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_ExperienceOfRange")),
-                    value, getRange());
+    text->text = localisedFormat("ZRL_ExperienceOfRange", value, getRange());
 }
 
 Routine XPMeterRange::FixRange(int earnedXP, int previousXP) {

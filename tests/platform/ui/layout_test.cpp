@@ -70,10 +70,11 @@ TEST_F(LayoutTest, TextWrapsWhereItCanShrinksWhereItMustAndIsReportedBeyondThat)
 }
 
 TEST_F(LayoutTest, TheSizeTagResizesAndAnythingElseInBracketsIsShown) {
-    const Paragraph tagged("a<size=60>b</size><size=x>", TextStyle{});
-    ASSERT_EQ(tagged.glyphs().size(), 10u);
+    const Paragraph tagged("a<size=60>b</size><size=x><size=999999>c", TextStyle{});
+    ASSERT_EQ(tagged.glyphs().size(), 11u);
     EXPECT_EQ(tagged.glyphs()[1].size, 60);
     EXPECT_EQ(tagged.glyphs()[2].size, 30);
+    EXPECT_EQ(tagged.glyphs()[10].size, 60) << "no larger than twice the text's own size";
     EXPECT_EQ(toUpperCase("Straße, été, погода"), "STRASSE, ÉTÉ, ПОГОДА");
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -20,6 +22,41 @@ std::string withLineBreaks(std::string text) {
         text.erase(at, kLineBreak.size() - 1)[at] = '\n';
     }
     return text;
+}
+
+/// The placeholders that a text fills, each as "index:format", or nothing when the text is not
+/// one that can be formatted: a brace that opens no placeholder or closes none, or placeholders
+/// that are numbered only in part.
+std::optional<std::set<std::string>> placeholdersOf(std::string_view text) {
+    std::set<std::string> fields;
+    int next_automatic = 0;
+    bool automatic = false;
+    bool numbered = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '}') {
+            if (at + 1 >= text.size() || text[at + 1] != '}') return std::nullopt;
+            ++at;
+            continue;
+        }
+        if (text[at] != '{') continue;
+        if (at + 1 < text.size() && text[at + 1] == '{') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = text.find_first_of("{}", at + 1);
+        if (end == text.npos || text[end] != '}') return std::nullopt;
+        const std::string_view field = text.substr(at + 1, end - at - 1);
+        const std::string_view index = field.substr(0, field.find(':'));
+        if (!std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        (index.empty() ? automatic : numbered) = true;
+        const std::string number =
+            index.empty() ? std::to_string(next_automatic++) : std::string(index);
+        fields.insert(number + std::string(field.substr(index.size())));
+        at = end;
+    }
+    if (automatic && numbered) return std::nullopt;
+    return fields;
 }
 
 std::vector<std::string> cellsOf(const std::string& line) {
@@ -60,6 +97,15 @@ void TextTable::addRow(const std::vector<std::string>& cells, const std::string&
     const std::string& key = cells.front();
     Row row{{cells.begin() + 1, cells.end()}, origin};
     std::ranges::replace(row.texts, "=", key);
+    // A translation fills the same placeholders as the English text, or its screen cannot show it.
+    const auto english = placeholdersOf(row.texts.front());
+    for (std::size_t language = 1; language < row.texts.size(); ++language) {
+        if (placeholdersOf(row.texts[language]) != english) {
+            throw ContentError(
+                fmt::format("{}: the {} text of \"{}\" has other placeholders than the English one",
+                            origin, languages().at(language), key));
+        }
+    }
     if (const auto [first, is_new] = rows.emplace(key, row); first->second.texts != row.texts) {
         throw ContentError(
             fmt::format("{}: \"{}\" has other texts at {}", origin, key, first->second.origin));

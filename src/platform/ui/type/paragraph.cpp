@@ -1,5 +1,6 @@
 #include "platform/ui/type/paragraph.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -15,6 +16,8 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kSlack = 0.05f;
 constexpr std::string_view kSizeTag = "<size=";
 constexpr std::string_view kSizeEndTag = "</size>";
+/// A tagged part stands out from its text, but never takes over the box that holds it.
+constexpr float kLargestTagScale = 2;
 
 Kind kindOf(std::string_view run, std::size_t at) {
     switch (run[at]) {
@@ -42,7 +45,7 @@ std::optional<float> takeTag(std::string_view& text, float plain_size) {
         return std::nullopt;
     }
     text = {end + 1, text_end};
-    return static_cast<float>(size);
+    return std::min(static_cast<float>(size), plain_size * kLargestTagScale);
 }
 
 }  // namespace

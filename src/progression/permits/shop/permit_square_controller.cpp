@@ -65,8 +65,8 @@ bool shopShowing() {
 /// To a tenth, in the language's words and marks.
 std::string megabytes(float size) {
     constexpr float kTenths = 10;
-    return fmt::format(fmt::runtime(LocalizationManager::GetLocalizedValue("ZRL_Megabytes")),
-                       measures::decimal(std::round(size * kTenths) / kTenths));
+    return localisedFormat("ZRL_Megabytes",
+                           measures::decimal(std::round(size * kTenths) / kTenths));
 }
 
 void tellPlayer(const char* key) {

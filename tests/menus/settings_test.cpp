@@ -1,4 +1,6 @@
+#include "menus/settings/language_selection.h"
 #include "platform/graphics/quality.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
@@ -29,6 +31,13 @@ TEST_F(SettingsScreenTest, TheFirstRunWaitsForALanguageAndKeepsIt) {
     EXPECT_TRUE(runUntil([] { return shows("KARRIERE"); }, 2));
     EXPECT_TRUE(preferences::has("firstTime"));
     EXPECT_EQ(saved().language, 1);
+}
+
+TEST_F(SettingsScreenTest, APickerThatFailsToShowIsReportedAndHoldsNothingUp) {
+    LanguageSelection& picker = Object::create("Language").add<LanguageSelection>();
+    picker.Initiate();
+    expected_errors = 1;
+    EXPECT_FALSE(picker.awaitingResponse);
 }
 
 TEST_F(SettingsScreenTest, GameplayChoicesAreSavedAtOnceHoweverOftenTheScreenWasOpened) {

@@ -1,5 +1,7 @@
 #include "menus/frame/ui_manager.h"
 
+#include <fmt/core.h>
+
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
@@ -58,6 +60,8 @@ Routine UIManager::Init() {
     co_await nextFrame();
 
     OptionsData::DeSerializeOptionData();
+    // The profile is not read again: the one in use is newer than its file, as the play timer
+    // counts on between saves.
     screen<OptionsScreenController>(ScreenNames::setting).applyStoredSettings();
     showProfile();
     ShowScreen(MainController::lastPlayedCareer ? ScreenNames::career : ScreenNames::mainmenu);
@@ -80,7 +84,8 @@ void UIManager::ShowScreen(ScreenNames name) {
         log::warning("this build has no {} screen", nameOf(name));
         return;
     }
-    FeatureManager::reportingErrors([&] {
+    error.clear();
+    try {
         ScreenType& next = screen<ScreenType>(name);
         creditBarVertical->setActive(false);
         creditBarHorizontal->setActive(false);
@@ -94,7 +99,9 @@ void UIManager::ShowScreen(ScreenNames name) {
         setShown(next, true);
         next.onOpen();
         _previousScreenNames = _currentScreenNames;
-    });
+    } catch (const std::exception& failure) {
+        FeatureManager::SendEmail(fmt::format("{}     {}", failure.what(), error));
+    }
 }
 
 void UIManager::showBars(std::string_view title_key) {

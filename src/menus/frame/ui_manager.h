@@ -29,6 +29,8 @@ public:
     ScreenNames _currentScreenNames = ScreenNames::mainmenu;
     /// While a screen is being opened, the one that was left.
     ScreenNames _previousScreenNames = ScreenNames::mainmenu;
+    /// Cleared by every switch of screens, and added to the error report of one that fails.
+    static inline std::string error;
 
     Ref<Object> creditBarVertical;
     Ref<Object> creditBarHorizontal;

@@ -157,6 +157,22 @@ TEST_F(FreeDriveTest, ALockedChoiceLeadsToTheShopAndItsStepIsResumed) {
     EXPECT_EQ(trip().start_time, 23.75f);
 }
 
+TEST_F(FreeDriveTest, AnEntryWithoutItsPermitIsShownLockedRatherThanBreakingTheClick) {
+    constexpr int kNoSuchPermit = 9999;
+    catalogue().GetAssetFromID(102)->PermitId = kNoSuchPermit;
+    catalogue().GetCityClassFromID(3)->permitId = kNoSuchPermit;
+    hand.click("Drive");
+    next(2);
+    ASSERT_EQ(step(), fromroute);
+    hand.click("Stations/Harrow Mill");
+    EXPECT_EQ(shownText("Next"), "BUY");
+    for (int steps = 0; steps < 2; ++steps) hand.pressEscape();
+    ASSERT_EQ(step(), train);
+    hand.click("Heron D2");
+    EXPECT_EQ(shownText("Next"), "BUY");
+    EXPECT_EQ(weightOf(102), 0);
+}
+
 TEST_F(FreeDriveTest, ThePayloadOutlastsTheCoachStepAndTheChoicesAreSaved) {
     ownEverything();
     click({"Drive", "Bison G4", "Logs", "Next", "Plato F2"});

@@ -2,6 +2,7 @@
 #include "driving/controls/cab_object.h"
 #include "platform/scene/timing.h"
 #include "presentation/cameras/camera_controller.h"
+#include "progression/permits/in_trip/permit_access_control.h"
 #include "progression/permits/permit_ids.h"
 #include "support/started_drive.h"
 
@@ -35,6 +36,12 @@ protected:
         throw std::runtime_error("the locomotive has no such control");
     }
 };
+
+TEST_F(PermitPromptTest, AViewOrControlWithoutItsPermitOffersNothing) {
+    Game::hub().permitAccesssControl->AssignListener({}, {});
+    runFrames();
+    EXPECT_FALSE(findShown("Prompt"));
+}
 
 TEST_F(PermitPromptTest, ALockedControlBoughtDuringTheTripWorksAtOnceAndStaysWorking) {
     hand.click("HeadlightButton");

@@ -34,9 +34,12 @@ NextFace accessToStation(const CityClass& station) {
 }
 
 int weightOf(int package_id) {
-    const int permit_id = MainController::allAssetManager->GetAssetFromID(package_id)->PermitId;
-    return dynamic_cast<const LocoPermit&>(*MainController::permitController->GetPermit(permit_id))
-        .weight;
+    const Ref<AssetBundleClass> package =
+        MainController::allAssetManager->GetAssetFromID(package_id);
+    const Ref<Permit> permit =
+        package ? MainController::permitController->GetPermit(package->PermitId) : nullptr;
+    const auto* vehicle = permit ? dynamic_cast<const LocoPermit*>(&*permit) : nullptr;
+    return vehicle ? vehicle->weight : 0;
 }
 
 DriveSubScreenNames firstOpenStep() {

@@ -17,7 +17,7 @@ inline constexpr int kNotChosen = -1;
 NextFace accessToPackage(int package_id);
 NextFace accessToStation(const CityClass& station);
 
-/// In tonnes, of one vehicle of a locomotive or coach package.
+/// In tonnes, of one vehicle of a locomotive or coach package; 0 for one without its permit.
 int weightOf(int package_id);
 
 /// The first step whose choice the trip record lacks, or holds but cannot use; `conformed` when

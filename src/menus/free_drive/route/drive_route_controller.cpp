@@ -132,7 +132,11 @@ void DriveRouteController::choose(int index) {
     const bool second_leg = !choosesOrigin() && !premultiCities.empty();
     DriveRoutePairCard& summary =
         second_leg ? *secondDestination : shell().summaryOf(shell().step());
-    summary.show(*MainController::permitController->GetPermit(station->permitId), access);
+    if (const Ref<Permit> permit = MainController::permitController->GetPermit(station->permitId)) {
+        summary.show(*permit, access);
+    } else {
+        summary.show(station->name(), station->cityThumbImage, access);
+    }
 }
 
 void DriveRouteController::onTripTypePressed(TripType type) {

@@ -61,9 +61,12 @@ void StockStep::choose(int index) {
     const AssetBundleClass& package = *chosenCard().package;
     const NextFace access = accessToPackage(package.id);
     shell().setAccess(access, PermitCategory::Loco, package.PermitId);
-    shell()
-        .summaryOf(shell().step())
-        .show(*MainController::permitController->GetPermit(package.PermitId), access);
+    DriveRoutePairCard& summary = shell().summaryOf(shell().step());
+    if (const Ref<Permit> permit = MainController::permitController->GetPermit(package.PermitId)) {
+        summary.show(*permit, access);
+    } else {
+        summary.show(package.name(), package.ThumbnailImage, access);
+    }
     onChosen(index);
     gridContent->reveal(chosenCard().train->object());
 }

@@ -52,6 +52,7 @@ void PermitAccessControl::OnDestroy() {
 }
 
 void PermitAccessControl::AssignListener(Ref<Permit> permit, Ref<CabObject> control) {
+    if (!permit) return;
     isavaible = false;
     timetoDisplay.stop();
     container->setEnabled(true);

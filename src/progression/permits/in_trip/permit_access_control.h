@@ -25,7 +25,8 @@ public:
     void layOut();
     void Initialize();
     /// Shows the permit's name, marked "LOCKED", or "BUY" when the player can take it with gems.
-    /// `control` is the cab control pressed, or absent for a camera view.
+    /// `control` is the cab control pressed, or absent for a camera view. Without a permit there
+    /// is nothing to offer.
     void AssignListener(Ref<Permit> permit, Ref<CabObject> control);
     /// Pauses the trip and offers the permit in the pause menu.
     void BuyPermit(Ref<Permit> permit, Ref<CabObject> control);

@@ -20,7 +20,8 @@ bool GooglePlayService::isSignedIn() {
 Routine GooglePlayService::SignIn() {
     co_await nextFrame();
     FeatureManager::reportingErrors([this] {
-        if (!device::internetReachable() || isSignedIn()) return;
+        const bool reachable = !gamesService()->needsInternet() || device::internetReachable();
+        if (!reachable || isSignedIn()) return;
         if (gamesService()->availability() == 0) return SignedIn();
         Ref<GooglePlayService> self = this;
         gamesService()->makeAvailable([self](bool made) {

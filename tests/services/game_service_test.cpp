@@ -59,14 +59,22 @@ TEST_F(GameServices, LeavingTheMainMenuAtOnceDoesNotCancelTheRunsSignIn) {
     EXPECT_TRUE(GooglePlayService::isSignedIn());
 }
 
-TEST_F(GameServices, OfflineOrSignedOutNothingIsSubmitted) {
+TEST_F(GameServices, OfflineTheLocalAccountAndItsBoardsStillWorkAndSignedOutNothingIsSubmitted) {
     settings().offline = true;
     boot();
     runFrames(2);
     signIn();
-    EXPECT_FALSE(GooglePlayService::isSignedIn());
+    ASSERT_TRUE(GooglePlayService::isSignedIn()) << "the account on this machine needs no network";
+    profile().milesDriven = 500;
     GameService::instance->submitProfileScores();
-    EXPECT_TRUE(LocalGamesService().bestScores().empty());
+    EXPECT_EQ(LocalGamesService().bestScores().at("MilesDriven"), 500);
+
+    gamesService()->signOut();
+    profile().milesDriven = 900;
+    GameService::instance->submitProfileScores();
+    profile().milesDriven = 0;
+    signIn();
+    EXPECT_EQ(LocalGamesService().bestScores().at("MilesDriven"), 500);
 }
 
 TEST_F(GameServices, ADamagedFileIsSetAsideAndCountsAsNoAccount) {

@@ -21,6 +21,8 @@ public:
 
     /// 0 when the service can be used.
     virtual int availability() const = 0;
+    /// Whether it is out of reach without the internet.
+    virtual bool needsInternet() const { return true; }
     virtual void makeAvailable(std::function<void(bool made)> done) = 0;
 
     virtual void signIn(std::function<void(bool signed_in)> done) = 0;

@@ -13,6 +13,7 @@ public:
     static std::filesystem::path file();
 
     int availability() const override { return 0; }
+    bool needsInternet() const override { return false; }
     void makeAvailable(std::function<void(bool made)> done) override;
 
     /// Makes the local account at the first sign-in.

@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include "platform/graphics/model_file.h"
 #include "platform/storage/files.h"
 
 namespace velmora {
 namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+constexpr std::string_view kModelSuffix = ".glb";
 
 [[noreturn]] void refuse(std::string_view reason) {
     throw ContentError(fmt::format("the package {}", reason));
@@ -40,6 +43,28 @@ Bytes unpack(zip_t* archive, const zip_stat_t& entry) {
     return bytes;
 }
 
+/// Decodes every mesh of the package's models, so that a damaged or oversized one refuses the
+/// package as it is opened rather than failing each frame that would draw it. What all of them
+/// decode to is added up from the counts the files state before any is decoded.
+void checkModels(const AssetLibrary::Files& contents) {
+    std::vector<std::unique_ptr<const ModelFile>> models;
+    std::size_t decoded = 0;
+    for (const auto& [name, bytes] : contents) {
+        if (!name.ends_with(kModelSuffix)) continue;
+        const ModelFile& model = *models.emplace_back(std::make_unique<ModelFile>(name, bytes));
+        for (std::size_t mesh = 0; mesh < model.meshCount(); ++mesh) {
+            decoded += model.decodedSize(mesh);
+            if (decoded > Package::kLargestDecoded) refuse("decodes to more than it may");
+        }
+    }
+    for (const auto& model : models) {
+        for (std::size_t mesh = 0; mesh < model->meshCount(); ++mesh) {
+            model->bounds(mesh);
+            model->geometry(mesh);
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Package> Package::fromBytes(ByteView zip) {
@@ -63,6 +88,7 @@ std::shared_ptr<Package> Package::fromBytes(ByteView zip) {
         }
     }
     if (package->names.empty()) refuse("holds no template");
+    checkModels(contents);
     package->library = AssetLibrary::ofFiles(std::move(contents));
     return package;
 }

@@ -10,10 +10,13 @@
 namespace velmora {
 
 /// An opened content package: a zip of templates, models, images and sounds. Opening unpacks and
-/// checks all of it, and throws `ContentError` for one that is missing, damaged or oversized.
+/// checks all of it, every mesh of its models decoded, and throws `ContentError` for one that is
+/// missing, damaged or oversized.
 class Package {
 public:
     static constexpr std::size_t kLargestSize = std::size_t{256} << 20;
+    /// What all of its models' meshes may take in memory once decoded.
+    static constexpr std::size_t kLargestDecoded = std::size_t{512} << 20;
 
     static std::shared_ptr<Package> fromBytes(ByteView zip);
     static std::shared_ptr<Package> fromFile(const std::filesystem::path& file);

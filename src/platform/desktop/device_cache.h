@@ -1,16 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
+
+#include "platform/base/log.h"
 
 namespace velmora {
 
 /// The device's copies of shared, unchanging things (meshes, textures, sounds). Each is made at
-/// its first use and dropped by the first `sweep` after its source has gone.
+/// its first use and dropped by the first `sweep` after its source has gone. A copy that cannot be
+/// made is logged once and left out for as long as its source lives: it is not tried again.
 template <class Source, class Copy>
 class DeviceCache {
 public:
-    const Copy& of(const Source& source) {
+    /// Absent when the copy could not be made.
+    const Copy* of(const Source& source) {
         auto found = entries.find(&source);
         // A new source may have been given the address of one that has gone.
         if (found != entries.end() && found->second.source.expired()) {
@@ -18,7 +23,7 @@ public:
             found = entries.end();
         }
         if (found == entries.end()) found = entries.try_emplace(&source, source).first;
-        return found->second.copy;
+        return found->second.copy ? &*found->second.copy : nullptr;
     }
 
     void sweep() {
@@ -27,11 +32,16 @@ public:
 
 private:
     struct Entry {
-        explicit Entry(const Source& original)
-            : source(original.shared_from_this()), copy(original) {}
+        explicit Entry(const Source& original) : source(original.shared_from_this()) {
+            try {
+                copy.emplace(original);
+            } catch (const std::exception& failure) {
+                log::error("left out of the picture: {}", failure.what());
+            }
+        }
 
         std::weak_ptr<const Source> source;
-        Copy copy;
+        std::optional<Copy> copy;
     };
 
     std::unordered_map<const Source*, Entry> entries;

@@ -66,7 +66,9 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.texture) {
-            pictures.of(*batch.texture).bind();
+            const auto* picture = pictures.of(*batch.texture);
+            if (!picture) continue;
+            picture->bind();
         } else {
             glyphs.bind();
         }

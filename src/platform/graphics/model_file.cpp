@@ -30,9 +30,10 @@ public:
             throw std::out_of_range("an accessor is malformed");
         }
         const std::size_t offset = view.byteOffset + accessor.byteOffset;
-        if (size() == 0 ||
-            offset + (size() - 1) * stride + static_cast<std::size_t>(parts) * part_size >
-                buffer.size()) {
+        const std::size_t last_row = static_cast<std::size_t>(parts) * part_size;
+        // Divided rather than multiplied, so that no count is large enough to wrap around.
+        if (size() == 0 || offset + last_row > buffer.size() ||
+            (size() - 1) > (buffer.size() - offset - last_row) / static_cast<std::size_t>(stride)) {
             throw std::out_of_range("an accessor overruns its buffer");
         }
         start = buffer.data() + offset;
@@ -79,6 +80,9 @@ void append(Geometry& geometry, const tinygltf::Model& model,
     using Vertex = Geometry::Vertex;
     const std::size_t first = geometry.vertices.size();
     const std::size_t count = Column(model, primitive.attributes.at("POSITION")).size();
+    if (count > ModelFile::kLargestVertices - first) {
+        throw std::out_of_range("a mesh has more vertices than it may");
+    }
     geometry.vertices.resize(first + count);
     const auto fill = [&](const char* attribute, auto assign) {
         if (!primitive.attributes.contains(attribute)) return;
@@ -95,6 +99,10 @@ void append(Geometry& geometry, const tinygltf::Model& model,
         return;
     }
     const Column indices(model, primitive.indices);
+    if (indices.size() > ModelFile::kLargestIndices - geometry.indices.size()) {
+        throw std::out_of_range("a mesh has more indices than it may");
+    }
+    geometry.indices.reserve(geometry.indices.size() + indices.size());
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const double index = indices.at(i).x;
         if (!(index >= 0 && index < static_cast<double>(count)))
@@ -159,6 +167,26 @@ Bounds ModelFile::bounds(std::size_t mesh) const {
             }
         }
         return box;
+    });
+}
+
+std::size_t ModelFile::meshCount() const {
+    return model->meshes.size();
+}
+
+std::size_t ModelFile::decodedSize(std::size_t mesh) const {
+    return naming(name, [&] {
+        std::size_t bytes = 0;
+        for (const tinygltf::Primitive& primitive : model->meshes.at(mesh).primitives) {
+            const auto& positions = model->accessors.at(primitive.attributes.at("POSITION"));
+            const std::size_t vertices = std::min(positions.count, kLargestVertices + 1);
+            const std::size_t indices =
+                primitive.indices < 0
+                    ? vertices
+                    : std::min(model->accessors.at(primitive.indices).count, kLargestIndices + 1);
+            bytes += vertices * sizeof(Geometry::Vertex) + indices * sizeof(std::uint32_t);
+        }
+        return bytes;
     });
 }
 

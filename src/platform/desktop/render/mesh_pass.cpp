@@ -152,7 +152,8 @@ void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
         program.set("u_light_count", static_cast<int>(light_rows.size() / kRowsPerLight));
         program.set("u_lights", light_rows);
     }
-    if (material.texture) textures.of(*material.texture).bind(kMaterialUnit);
+    if (!material.texture) return;
+    if (const auto* texture = textures.of(*material.texture)) texture->bind(kMaterialUnit);
 }
 
 void MeshPass::uploadInstances(std::span<const MeshBatch> batches) {
@@ -166,7 +167,12 @@ void MeshPass::uploadInstances(std::span<const MeshBatch> batches) {
 
 void MeshPass::submitNext(const MeshBatch& batch) {
     using Instance = MeshBatch::Instance;
-    const DeviceMesh& mesh = meshes.of(*batch.mesh);
+    const DeviceMesh* found = meshes.of(*batch.mesh);
+    if (!found) {
+        next_instance += batch.instances.size();
+        return;
+    }
+    const DeviceMesh& mesh = *found;
     mesh.layout.bind();
     glBindBuffer(GL_ARRAY_BUFFER, instances.id());
     const std::size_t start = next_instance * sizeof(Instance);

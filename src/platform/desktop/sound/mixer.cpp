@@ -61,7 +61,8 @@ void Mixer::update() {
     for (auto& [id, channel] : channels) ++channel.silent_frames;
     const std::vector<listener::Sound> sounds = listener::audibleSounds();
     for (const listener::Sound& sound : sounds | std::views::take(kMostSounds)) {
-        channels.try_emplace(sound.id, sound, samples.of(*sound.clip)).first->second.follow(sound);
+        const Samples* clip = samples.of(*sound.clip);
+        if (clip) channels.try_emplace(sound.id, sound, *clip).first->second.follow(sound);
     }
     for (const auto& [id, channel] : channels) {
         if (channel.silent_frames == 1) alSourcef(channel.source, AL_GAIN, 0);

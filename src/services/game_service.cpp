@@ -12,7 +12,14 @@ namespace {
 
 constexpr int kSecondsInAnHour = 3600;
 
-enum Board { SimulationCompleted, MilesDriven, PermitCompleted, TotalTime, LongestStreaks };
+/// The boards, by their places in the settings' list of board ids.
+enum LeaderBoardType {
+    simulationCompleted,
+    milesDriven,
+    permitCompleted,
+    totalTime,
+    longestStreaks
+};
 
 }  // namespace
 
@@ -23,11 +30,11 @@ void GameService::Awake() {
 
 std::vector<std::pair<int, long long>> GameService::profileScores(const PlayerData& profile) {
     // All the hours played, not what is left of them after whole days.
-    return {{MilesDriven, profile.milesDriven},
-            {PermitCompleted, profile.permitCompleted},
-            {TotalTime, profile.totalPlayableTime / kSecondsInAnHour},
-            {LongestStreaks, profile.longestStreakDays},
-            {SimulationCompleted, profile.simulationCompleted}};
+    return {{milesDriven, profile.milesDriven},
+            {permitCompleted, profile.permitCompleted},
+            {totalTime, profile.totalPlayableTime / kSecondsInAnHour},
+            {longestStreaks, profile.longestStreakDays},
+            {simulationCompleted, profile.simulationCompleted}};
 }
 
 void GameService::LoadLeaderBoard(const std::string& leaderBoardId, long long leaderBoardScore) {

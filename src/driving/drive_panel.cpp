@@ -21,10 +21,12 @@ void DrivePanel::watchDrive() {
     Event<bool>& stop = Game::playerTrainManager->stationStopController->StationStopEvent;
     follow(pause, paused);
     follow(stop, at_station);
-    follow(Game::hub().renderController->renderCamEvent, waiting);
+    Event<bool>& wait = Game::hub().renderController->renderCamEvent;
+    follow(wait, waiting);
     follow(Game::hub().endController->climaxEvent, ended);
     pause.add(this, &DrivePanel::PauseEventFired);
     stop.add(this, &DrivePanel::StationStopEventFired);
+    wait.add(this, &DrivePanel::RenderCamEventFired);
     refreshVisibility();
 }
 

@@ -15,6 +15,7 @@ protected:
     /// Called after the visibility has followed.
     virtual void StationStopEventFired([[maybe_unused]] bool isStopped) {}
     virtual void PauseEventFired([[maybe_unused]] bool isPause) {}
+    virtual void RenderCamEventFired([[maybe_unused]] bool isRenderCam) {}
 
     /// Neither the pause menu nor the train-wait overlay is open.
     bool inView() const { return !paused && !waiting; }

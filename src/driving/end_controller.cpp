@@ -54,8 +54,10 @@ Routine EndController::EndGameRoutine(TripResult result) {
     const bool completed = result == TripResult::Completed;
     MainController::endResult = result;
     state = EndGameState::Stopping;
+    MessageSystem& feed = *Game::hub().messageSystem;
+    feed.messageDequeue(MessageId::StationMissed);
+    feed.messageDequeue(MessageId::Overspeeding);
     if (AdScript::instance) AdScript::instance->bannerHide();
-    if (MainController::googlePlayService) MainController::googlePlayService->SaveGame();
     TrackChangeTechController::trackManager->isStopping = true;
     if (completed) MainController::playerdata.isRewardAds = true;
     MainController::AnalyticsScreen(Game::inCareer() ? "CAREER_MODE" : "CUSTOM_MODE",
@@ -70,19 +72,25 @@ Routine EndController::EndGameRoutine(TripResult result) {
     co_await nextFrame();
 
     MainController::playerDetails->CreditsSystem(outcome);
-    Game::playerTrainManager->gameState = GameState::gameover;
+    feed.closeFeed();
+    PlayerTrainManager& player = *Game::playerTrainManager;
     if (result == TripResult::Quit) {
+        player.gameState = GameState::gameover;
         MainController::dynamicLoad->Initialize();
         MainController::dynamicLoad->OpenScene(kMenuScene);
     } else {
         // The debriefing pays; should the window close before it opens, the pay is still due.
         application::quitting().add(this, payOutTrip);
-        Game::hub().messageSystem->showLastMessage(static_cast<MessageId>(result));
-        co_await nextFrame();
+        if (player.gameState == GameState::playing) {
+            feed.messageQueue(static_cast<MessageId>(result));
+            player.gameState = GameState::gameover;
+            co_await nextFrame();
+        }
         co_await seconds(1);
         MainController::dynamicLoad->OpenScene(kDebriefingScene);
     }
     Game::hub().drivingControls->EmergencyBrakeBtnFunc(DrivingController::kEmergencySpeed);
+    if (MainController::googlePlayService) MainController::googlePlayService->SaveGame();
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "driving/input_controller.h"
 
+#include "core/app/main_controller.h"
+#include "core/catalogue/all_asset_manager.h"
+#include "core/catalogue/content_records.h"
 #include "core/trip/game_data.h"
 #include "driving/controls/cab_controller.h"
 #include "driving/controls/driving_controller.h"
@@ -26,6 +29,7 @@
 namespace velmora {
 
 void InputController::initialize() {
+    pantographStarting = true;
     const Object& engine = Game::playerTrainManager->engineBody();
     cabController = engine.findChild("CabController")->component<CabController>();
     drivingControls = engine.findChild("DrivingController")->component<DrivingController>();
@@ -47,6 +51,9 @@ void InputController::initialize() {
     peopleManager->Initialize();
     Game::gameTimeData->Initalize();
     permitAccesssControl->Initialize();
+    const Ref<EngineClass> locomotive =
+        MainController::allAssetManager->recordOf<EngineClass>(Game::trip().engine_id);
+    if (!locomotive || locomotive->jobType != JobType::Passenger) pantographStarting = false;
     if (Game::inCareer()) taskController->initialize();
     WeatherSound::forWeather(Game::trip().weather);
 }

@@ -61,6 +61,8 @@ public:
     /// These two come with the player's locomotive.
     Ref<DrivingController> drivingControls;
     Ref<CabController> cabController;
+    /// The pantographs of a passenger locomotive are still to rise at the start of the trip.
+    bool pantographStarting = false;
 
     /// Once the player's train exists. Each controller subscribes to the drive's events as it is
     /// initialised, so they hear of them in this order.

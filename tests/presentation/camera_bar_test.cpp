@@ -1,4 +1,5 @@
 #include "platform/scene/object.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/queries.h"
 #include "presentation/cameras/camera_controller.h"
 #include "support/started_drive.h"
@@ -8,8 +9,19 @@ namespace {
 
 using CameraBar = test::DriveTest;
 
+TEST_F(CameraBar, StaysInViewUnlessThePlayerHasAskedForItToHide) {
+    planTrip();
+    openDrive();
+    const Ref<Object> bar = test::findShown("CameraBar");
+    ASSERT_TRUE(bar);
+    runSeconds(12);
+    EXPECT_EQ(bar->localPosition().x, 0);
+    EXPECT_FALSE(test::findShown("CameraHandle"));
+}
+
 TEST_F(CameraBar, SlidesAsideWhenLeftAloneAndComesBackAtATouchOfTheLeftEdge) {
     planTrip();
+    preferences::setInt("gameplay3", 1);
     openDrive();
     const Ref<Object> bar = test::findShown("CameraBar");
     ASSERT_TRUE(bar);

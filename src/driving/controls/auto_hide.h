@@ -5,8 +5,8 @@
 namespace velmora {
 
 /// Slides a bar of the driving screen out of the way when its edge of the screen has not been
-/// touched for a while, and back at a touch there: the cab panel at the bottom, the camera bar on
-/// the left.
+/// touched for a while, and back at a touch there: the cab panel at the bottom, and the camera
+/// bar on the left where `AutoHideCVN` lets it.
 class AutoHide : public Component {
 public:
     enum class Edge { Bottom, Left };

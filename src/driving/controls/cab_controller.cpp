@@ -11,12 +11,17 @@
 #include "driving/stock/panto_anim.h"
 #include "driving/stock/wiper_anim.h"
 #include "driving/stops/door_script.h"
+#include "network/paths/train_path_finder.h"
+#include "network/trains/train_controller.h"
 #include "platform/assets/component_type.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "presentation/sound/train_sound_manager.h"
 #include "progression/agendas/task_controller.h"
+#include "progression/feed/message_system.h"
 #include "progression/permits/in_trip/permit_access_control.h"
+#include "progression/permits/permit.h"
 #include "progression/permits/permit_controller.h"
+#include "services/ad_script.h"
 #include "theme/theme.h"
 
 namespace velmora {
@@ -36,6 +41,10 @@ void reportAgenda(CabObject::itemCategory item) {
 }
 
 using Item = CabObject::itemCategory;
+
+void hideBanner() {
+    if (AdScript::instance) AdScript::instance->bannerHide();
+}
 
 bool owned(const CabObject& item) {
     return MainController::permitController->owns(item.permit_id);
@@ -60,7 +69,11 @@ VELMORA_COMPONENT(CabController);
 void CabController::Initialize() {
     layOut();
     for (const Ref<CabObject>& item : cabObjects) {
-        item->cabButton->onClick.add(this, [this, item] { press(*item); });
+        const Ref<Permit> permit = MainController::permitController->GetPermit(item->permit_id);
+        // A control whose permit is in no state at the start of the trip does nothing.
+        if (!permit || permit->state != PermitState::none) {
+            item->cabButton->onClick.add(this, [this, item] { press(*item); });
+        }
         if (item->_itemCategory == Item::horn) soundHornWhileHeld(*item);
         refreshButton(*item);
     }
@@ -92,6 +105,24 @@ void CabController::refreshVisibility() {
 
 void CabController::StationStopEventFired(bool isStopped) {
     offerReverser(!isStopped);
+    // The overlay keeps its banner.
+    if (waiting) return;
+    const bool no_path = Game::train().pathFinder->completion_state == PathCompletionState::no_path;
+    if (!isStopped && no_path) {
+        CabCanvas->setEnabled(false);
+        MessageSystem& feed = *Game::hub().messageSystem;
+        feed.reopen();
+        feed.messageDequeue(MessageId::WaitingSignal);
+    }
+    hideBanner();
+}
+
+void CabController::PauseEventFired(bool) {
+    hideBanner();
+}
+
+void CabController::RenderCamEventFired(bool isRenderCam) {
+    if (!isRenderCam) hideBanner();
 }
 
 void CabController::press(CabObject& item) {

@@ -36,6 +36,8 @@ private:
     void Update() override;
     void refreshVisibility() override;
     void StationStopEventFired(bool isStopped) override;
+    void PauseEventFired(bool isPause) override;
+    void RenderCamEventFired(bool isRenderCam) override;
     void press(CabObject& item);
     /// The horn sounds from the press until the finger lets go.
     void soundHornWhileHeld(CabObject& item);

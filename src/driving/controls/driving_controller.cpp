@@ -21,6 +21,11 @@ namespace velmora {
 
 VELMORA_COMPONENT(DrivingController);
 
+// On a screen of 16:9 or narrower a drag along the dial's travel takes a lever from end to end.
+// The levers are widgets of the drive's canvas, which scales itself to the window, so no camera
+// of their own needs fitting to the aspect ratio.
+const float DrivingController::kLeverGain = kFullCount * Canvas::kWidth / LeverDial::kTravel;
+
 void DrivingController::Lever::beginDrag() {
     drag_start = input::pointerPosition().y;
     counter_at_drag_start = counter;
@@ -28,10 +33,9 @@ void DrivingController::Lever::beginDrag() {
 
 void DrivingController::Lever::followDrag() {
     if (drag_start) {
-        const Vec2 pixels_per_unit = Vec2(screen::size()) / Vec2(Canvas::kWidth, Canvas::kHeight);
-        const float travel = LeverDial::kTravel * std::min(pixels_per_unit.x, pixels_per_unit.y);
-        counter = counter_at_drag_start +
-                  kFullCount * (input::pointerPosition().y - *drag_start) / travel;
+        const auto width = static_cast<float>(screen::size().x);
+        counter =
+            counter_at_drag_start + kLeverGain * (input::pointerPosition().y - *drag_start) / width;
     }
     if (!input::pointerHeld()) drag_start.reset();
     counter = std::clamp(counter, lowest, kFullCount);
@@ -65,7 +69,9 @@ void DrivingController::StationStopEventFired(bool isStopped) {
 }
 
 void DrivingController::PauseEventFired(bool) {
-    if (underway()) Game::hub().helpController->CryForHelp(HelpType::Accelerator);
+    const bool started = !Game::hub().pantographStarting ||
+                         Game::playerTrainManager->playerPathStatus != PlayerPathStatus::no_path;
+    if (underway() && started) Game::hub().helpController->CryForHelp(HelpType::Accelerator);
 }
 
 void DrivingController::DepartureTime() {

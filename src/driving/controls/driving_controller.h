@@ -38,6 +38,8 @@ public:
 
 private:
     static constexpr float kFullCount = 100;
+    /// Counts per screen width of drag, the same for both levers.
+    static const float kLeverGain;
 
     struct Lever {
         /// From `lowest` to `kFullCount`.

@@ -39,6 +39,8 @@ constexpr int kSignalMargin = 3;
 constexpr float kCrashSpeed = 20;
 constexpr float kSpeedCheckPause = 0.5f;
 constexpr float kReverseCheckPause = 0.4f;
+/// Seconds for which the notice of a train reversed off its path shows before the menu opens.
+constexpr float kWanderedNotice = 1;
 
 TextController& display() {
     return *Game::hub().textController;
@@ -90,19 +92,28 @@ void TrackSupervision::begin() {
     paths.pathFoundEvent.add(this, [this] {
         if (nextStop().stationid == train().target_station) startRoutine(followNewPath());
     });
-    train().reversedOverPoints.add(this, [] {
-        feed().messageQueue(MessageId::TrainWandered);
-        Game::hub().endController->endGame(TripResult::Quit);
+    train().reversedOverPoints.add(this, [this] {
+        if (!wandering.running()) wandering = startRoutine(leaveAfterWandering());
     });
     startRoutine(SpeedLimitCheck());
     startRoutine(ReverseBufferCheck());
 }
 
+/// A trip given up in this way opens the menu at once, so the player reads why first.
+Routine TrackSupervision::leaveAfterWandering() {
+    feed().messageQueue(MessageId::TrainWandered);
+    co_await seconds(kWanderedNotice);
+    Game::hub().endController->endGame(TripResult::Quit);
+}
+
 Routine TrackSupervision::followNewPath() {
-    Game::target_station = train().pathFinder->selected_path->last();
+    const Ref<TrackItem> target = train().pathFinder->selected_path->last();
+    if (std::exchange(Game::target_station, target) != target) Game::currentStation = target;
     StationChangeActivitiesCheck = true;
     lookAfresh();
     co_await seconds(1);
+    // A new path forgives neither a missed platform nor a red signal passed: the next points
+    // still end the trip.
     if (!player.offPath()) player.playerPathStatus = PlayerPathStatus::in_path;
     if (train().pathFinder->completion_state == PathCompletionState::full_path) {
         Game::hub().indication->standAt(Game::target_station->object());
@@ -269,6 +280,7 @@ void TrackSupervision::getDistanceToSpeedLimit() {
 Routine TrackSupervision::SpeedLimitCheck() {
     for (;;) {
         co_await seconds(kSpeedCheckPause);
+        // Until the first limit is read none is known, and no speed can break it.
         if (!current_speedlimit) continue;
         const float excess = PlayerTrainManager::speed * TextController::speedFactor() -
                              static_cast<float>(*current_speedlimit);
@@ -296,6 +308,7 @@ Routine TrackSupervision::ReverseBufferCheck() {
 }
 
 void TrackSupervision::onTrackItemCrossed(Ref<TrackItem> item) {
+    // A half path ends short of the platform, so passing its last item misses no station.
     if (item == Game::target_station &&
         train().pathFinder->completion_state == PathCompletionState::full_path) {
         player.playerPathStatus = PlayerPathStatus::station_missed;

@@ -57,6 +57,7 @@ private:
     void onTrackItemCrossed(Ref<TrackItem> item);
     void onTrackItemCrossedInPath(Ref<TrackItem> item);
     Routine followNewPath();
+    Routine leaveAfterWandering();
     bool isBufferStop(const TrackItem& item) const;
     void BufferCrash();
 
@@ -73,6 +74,7 @@ private:
     bool overspeeding = false;
     bool withinSignalRange = false;
     bool showing_points = false;
+    RoutineHandle wandering;
 };
 
 }  // namespace velmora

@@ -70,6 +70,7 @@ Routine PantoAnim::move(bool raising) {
     if (pantoAudio) pantoAudio->stop();
     if (raising && train.isPlayer() && spark) spark->play();
     _moving = raising ? up : down;
+    if (raising && train.isPlayer()) Game::hub().pantographStarting = false;
 }
 
 }  // namespace velmora

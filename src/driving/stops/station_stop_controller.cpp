@@ -124,7 +124,9 @@ Routine StationStopController::leaveFirstStation() {
     }
     co_await seconds(1);
     co_await raisePantographs();
+    Game::hub().pantographStarting = false;
     co_await seconds(1);
+    Game::hub().cameraController->CategoryBtnFunc();
     co_await depart();
 }
 
@@ -170,6 +172,7 @@ Routine StationStopController::planNextLeg() {
     const Ref<TrackManager> network = TrackChangeTechController::trackManager;
     Ref<TrackItem> departure;
     while (!(departure = network->getStation(here, next, Game::platform_id))) co_await nextFrame();
+    Game::hub().indication->standAt(departure->object());
 
     TrainController& train = Game::train();
     train.target_station = next;
@@ -186,7 +189,13 @@ Routine StationStopController::depart() {
     while (Game::playerTrainManager->playerPathStatus == PlayerPathStatus::no_path) {
         co_await nextFrame();
     }
+    MessageSystem& feed = *Game::hub().messageSystem;
+    if (!Game::hub().pantographStarting) feed.messageDequeue(MessageId::WaitingSignal);
     StationStopEvent(false);
+    if (Game::train().pathFinder->completion_state == PathCompletionState::no_path) {
+        feed.reopen();
+        feed.messageDequeue(MessageId::WaitingSignal);
+    }
 }
 
 }  // namespace velmora

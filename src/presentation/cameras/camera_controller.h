@@ -41,6 +41,8 @@ public:
     /// Shows a platform's views until `leaveStation` brings the player's own back.
     void StationCamera(const TrackItem& platform);
     void leaveStation();
+    /// Moves on to the next category that has views; from the station's, to the driver's.
+    void CategoryBtnFunc();
     /// Fixes the camera to a place outside the train, until the next angle is shown.
     void watchFrom(Object& place);
     /// Shows that view of the category, if the category is still the one on show; for a view
@@ -58,7 +60,6 @@ private:
         return CategoryCurrentAngle[static_cast<std::size_t>(currentCategory)];
     }
 
-    void CategoryBtnFunc();
     void CategoryRefresh(CameraCategory category);
     void AngleBtnFunc(std::size_t index);
     void stepCar(int step);

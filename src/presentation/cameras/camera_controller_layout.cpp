@@ -1,4 +1,3 @@
-#include "driving/controls/auto_hide.h"
 #include "driving/input_controller.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
@@ -6,6 +5,7 @@
 #include "platform/graphics/motion/smooth_look_at.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/cameras/camera_motion.h"
+#include "presentation/display/auto_hide_cvn.h"
 #include "progression/permits/permit_ids.h"
 #include "theme/theme.h"
 
@@ -84,8 +84,7 @@ void CameraController::layOut() {
 
     Node bar = column(screen, "CameraBar", 12).width(kBarWidth).align(Align::Start, Align::Fill);
     bar.margin(kMargin, 152, 0, kMargin);
-    auto& hiding = Ref<Object>(bar)->add<AutoHide>();
-    hiding.edge = AutoHide::Edge::Left;
+    auto& hiding = Ref<Object>(bar)->add<AutoHideCVN>();
     // Wholly out of sight, shadow and all: a sliver would show clipped names.
     hiding.distance = kBarWidth + kMargin + kGap;
     hiding.handle = handle(bar, hiding.distance);

@@ -52,6 +52,7 @@ const std::map<MessageId, Message> kMessages{
     {TrainWandered, {"Wandered off path: End of Simulation", 7, kLose, kRed}},
     {CrashedBuffer, {"Crashed into buffer", 3, kStation, kRed}},
     {HardAcceleration, {"Hard Acceleration", 5, kSpeed, kRed}},
+    {WaitingSignal, {"Waiting for signal to proceed", 100, kSignal, kRed}},
     {SharpBraking, {"Sharp braking", 5, kSpeed, kRed}},
     {DoorClosedWhileBoarding, {"Door closed while passengers were boarding", 5, kStation, kRed}},
     {DoorsOpen, {"Departed without closing doors", 5, kStation, kRed}},

@@ -34,6 +34,7 @@ enum class MessageId {
     TrainWandered = 31,
     CrashedBuffer = 32,
     HardAcceleration = 33,
+    WaitingSignal = 34,
     SharpBraking = 35,
     DoorClosedWhileBoarding = 36,
     DoorsOpen = 37,

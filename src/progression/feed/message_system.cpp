@@ -36,7 +36,7 @@ void MessageSystem::init() {
 }
 
 void MessageSystem::refreshVisibility() {
-    container->setEnabled(inView());
+    container->setEnabled(inView() && !closed);
     if (!ended) return;
     banner.stop();
     taskContainer->setActive(false);
@@ -67,10 +67,15 @@ void MessageSystem::reportArrival(const std::string& station, int platform) {
     messageQueue(MessageId::Reached);
 }
 
-void MessageSystem::showLastMessage(MessageId id) {
-    polling.stop();
+void MessageSystem::closeFeed() {
     for (MessageCard& card : activeCards) card.hide();
-    display(id, activeCards.front());
+    closed = true;
+    container->setEnabled(false);
+}
+
+void MessageSystem::reopen() {
+    closed = false;
+    refreshVisibility();
 }
 
 Routine MessageSystem::LookForIncomingMessages() {

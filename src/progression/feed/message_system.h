@@ -38,8 +38,10 @@ public:
     /// Takes its card away; copies that still wait are shown later.
     void messageDequeue(MessageId id);
     void reportArrival(const std::string& station, int platform);
-    /// Clears the feed for this message, after which it shows no other.
-    void showLastMessage(MessageId id);
+    /// Takes every card away and puts the feed out of sight for the rest of the drive.
+    void closeFeed();
+    /// Shows the feed again, unless a pause or the train-wait overlay hides it.
+    void reopen();
 
     /// Shows when the train is due at its next stop, or else when it is to leave this one.
     void AgendaTaskController(bool is_arrival);
@@ -58,6 +60,7 @@ private:
     std::deque<MessageId> queue;
     std::string arrival_phrase;
     RoutineHandle polling;
+    bool closed = false;
 
     Ref<Object> taskContainer;
     Ref<Object> completedTick;

@@ -89,8 +89,10 @@ TEST_F(PermitPromptTest, ALockedViewBoughtDuringTheTripIsShownAtOnce) {
     // The camera bar comes back from the side at a touch of the left edge.
     hand.clickAt({20, 300});
     runSeconds(1);
+    EXPECT_TRUE(findShown("CameraBar/Lock")) << "a view still to unlock shows so";
     hand.click("Cab View");
     EXPECT_TRUE(shown.empty()) << "a locked view only prompts";
+    EXPECT_TRUE(findShown("Prompt"));
     hand.click("Prompt");
     hand.click("PermitPanel/Claim");
     EXPECT_THAT(shown, testing::ElementsAre(CameraPermitType::Cabin));

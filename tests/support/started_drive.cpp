@@ -22,6 +22,8 @@ void DriveTest::planTrip(const std::vector<int>& station_ids) {
     trip().coach_id = 121;
     trip().StartingStation = trip().StationList.front().city;
     trip().EndingStation = trip().StationList.back().city;
+    trip().starting_station = trip().StartingStation->stationid;
+    trip().ending_station = trip().EndingStation->stationid;
     trip().route_id = trip().StartingStation->route_id.front();
     Game::gamemode = GameMode::custom_mode;
 }

@@ -211,23 +211,45 @@ void CameraController::birdeyeview(Object& viewpoint) const {
     viewpoint.setLocalPosition(Vec3(0));
 }
 
-/// Keeps the viewpoint beside the nearer of the signal behind the train and the one ahead.
+/// Keeps the viewpoint beside the signal that the train last had ahead of it, until the next one
+/// ahead is the nearer.
 Routine CameraController::SignalCameraRoutine(Ref<Object> viewpoint) {
     const auto standAt = [&](Object& place, Vec3 offset) {
         viewpoint->setParent(place);
         viewpoint->setLocalPosition(offset);
     };
+    // Measured in the world: the two signals may stand on different tracks, whose positions do
+    // not compare.
     const auto gapTo = [](const TrackItem& signal) {
         return glm::distance(signal.object().position(), Game::player->position());
     };
+    const auto candidate = [] { return Game::playerTrainManager->supervision->signalAhead(); };
     // Until there is a signal to stand at, it travels with the train.
     standAt(*Game::player, kSignalOffset);
+    SignalAssign assign = SignalAssign::NoSignalAssigned;
     Ref<TrackItem> prevSignal;
+    Ref<TrackItem> currentSignal;
     for (;;) {
-        const Ref<TrackItem> ahead = Game::playerTrainManager->supervision->signalAhead();
-        if (ahead && (!prevSignal || gapTo(*ahead) < gapTo(*prevSignal))) {
-            standAt(ahead->object(), prevSignal ? kSignalOffset : kFirstSignalOffset);
-            prevSignal = ahead;
+        if (assign == SignalAssign::NoSignalAssigned) {
+            if (const Ref<TrackItem> first = candidate()) {
+                prevSignal = currentSignal = first;
+                standAt(first->object(), kFirstSignalOffset);
+                assign = SignalAssign::SignalAssigned;
+            }
+        }
+        if (assign == SignalAssign::SignalAssigned) {
+            const Ref<TrackItem> next = candidate();
+            if (next && next != prevSignal) {
+                currentSignal = next;
+                assign = SignalAssign::NextSignalFound;
+            }
+        }
+        if (assign == SignalAssign::NextSignalFound) {
+            if (!prevSignal || gapTo(*currentSignal) <= gapTo(*prevSignal)) {
+                prevSignal = currentSignal;
+                assign = SignalAssign::SignalAssigned;
+            }
+            standAt(prevSignal->object(), kSignalOffset);
         }
         co_await seconds(kSignalCameraPause);
     }

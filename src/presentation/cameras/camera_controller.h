@@ -51,6 +51,8 @@ public:
 
 private:
     using Angles = std::vector<Ref<AngleClass>>;
+    /// How far the signal camera has got: at its first signal, or with the next one in view too.
+    enum class SignalAssign { NoSignalAssigned, SignalAssigned, NextSignalFound };
     static constexpr std::size_t kCategories = 5;
 
     void refreshVisibility() override;

@@ -45,8 +45,12 @@ float TextController::speedFactor() {
 }
 
 void TextController::Initialize() {
-    row(TextTypes::trainSpeed).unit->text = LocalizationManager::GetLocalizedValue(
+    const std::string unit = LocalizationManager::GetLocalizedValue(
         MainController::optionData.metricSpeed() ? "KMPH" : "MPH");
+    for (const TextTypes type :
+         {TextTypes::speedLimit, TextTypes::trainSpeed, TextTypes::upcomingLimit}) {
+        row(type).unit->text = unit;
+    }
     for (const TextData& data : text) {
         if (!data.button) continue;
         data.button->onPointerDown.add(this, [card = data.titleCard] { card->setActive(true); });

@@ -41,9 +41,15 @@ Ref<Image> rimOf(Node sign) {
     return sign.object().findChild("Rim")->component<Image>();
 }
 
+Node unitCaption(Node parent) {
+    return text(parent, "Unit", Role::Caption).fontSize(22).centreText();
+}
+
 void limitRow(Node strip, TextData& data) {
     Node sign = roundSign(rowCard(strip, data, "SpeedLimit", kRowHeight, "ZRL_HudLimit"), 11);
-    data.value = value(sign).fontSize(42).margin(14, 0);
+    sign.asColumn(0).padding(14, 20, 14, 22);
+    data.value = value(sign).fontSize(40).flex();
+    data.unit = unitCaption(sign);
 }
 
 void speedRow(Node strip, TextData& data) {
@@ -78,11 +84,12 @@ void pointsRow(Node strip, TextData& data) {
 }
 
 Node nextLimitRow(Node strip, TextData& distance, TextData& limit) {
-    Node face = rowCard(strip, distance, "NextLimit", 220, "ZRL_HudNextLimit").asRow(4);
-    Node sign = roundSign(box(face.padding(12, 0), "NextLimitSign", kWhite).size(72), 7);
+    Node face = rowCard(strip, distance, "NextLimit", 290, "ZRL_HudNextLimit").asRow(4);
+    Node sign = roundSign(box(face.padding(12, 0, 16, 0), "NextLimitSign", kWhite).size(72), 7);
     limit.container = sign;
     limit.value = value(sign).fontSize(28).margin(8, 0);
     distance.value = value(face).fontSize(42).flex();
+    distance.unit = unitCaption(face).width(76);
     return sign;
 }
 

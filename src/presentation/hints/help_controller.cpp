@@ -33,6 +33,17 @@ std::size_t indexOf(HelpType type) {
     return static_cast<std::size_t>(type);
 }
 
+/// The stem of the hint's text: a driver with a brake lever of their own is told to use it.
+std::string textOf(const HelpData& hint) {
+    const bool own_lever = !MainController::optionData.automaticBrake();
+    const bool braking =
+        std::string_view(hint.name) == HelpController::help[indexOf(HelpType::Braking)].name;
+    if (braking && own_lever) {
+        return fmt::format("{}Lever", hint.name);
+    }
+    return hint.name;
+}
+
 std::string keyOf(std::size_t hint) {
     return fmt::format("HelpDisplayed{}", hint);
 }
@@ -72,6 +83,7 @@ void HelpController::CryForHelp(HelpType type) {
 }
 
 void HelpController::Update() {
+    std::erase_if(postponed, [this](HelpType type) { return HelpCalled[indexOf(type)]; });
     for (const HelpType type : postponed) {
         if (showing() || Game::hub().pauseMenuManager->is_pause) return;
         if (isDue(type)) tryToShow(type);
@@ -95,7 +107,7 @@ bool HelpController::tryToShow(HelpType type) {
     return true;
 }
 
-Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
+Routine HelpController::HelpFocus(HelpData hint, Ref<Object> target) {
     textContent->setActive(false);
     container->setEnabled(true);
     ui::centreOn(*MaskImage, *target);
@@ -109,7 +121,7 @@ Routine HelpController::HelpFocus(const HelpData& hint, Ref<Object> target) {
     logo->sprite = hint.icon;
     header->text = LocalizationManager::GetLocalizedValue(fmt::format("ZRL_Hint{}", hint.name));
     // Figures of speed in a hint are in km/h, and shown in the player's unit.
-    description->text = localisedFormat(fmt::format("ZRL_Hint{}Text", hint.name),
+    description->text = localisedFormat(fmt::format("ZRL_Hint{}Text", textOf(hint)),
                                         measures::speedFigure(kAimFarFromStop, kShownSpeedStep),
                                         measures::speedFigure(kAimNearStop, kShownSpeedStep));
     pressNote->setActive(hint.duration == HelpDisplayDuration::Event);

@@ -64,7 +64,7 @@ private:
     void OnDestroy() override { close(); }
     bool isDue(HelpType type) const;
     bool tryToShow(HelpType type);
-    Routine HelpFocus(const HelpData& hint, Ref<Object> target);
+    Routine HelpFocus(HelpData hint, Ref<Object> target);
     void close();
 
     std::array<bool, kHintCount> HelpCalled{};

@@ -19,7 +19,8 @@ void PauseMenuManager::Init() {
     resume_btn->onClick.add(this, [this] { PauseBtn(false); });
     exit_btn->onClick.add(this, &PauseMenuManager::ExitBtn);
     screenshot_btn->onClick.add(this, [] { Game::hub().screenShot->MakeScreenShot(); });
-    Game::hub().endController->climaxEvent.add(this, [this](bool) { PauseBtn(false); });
+    Game::hub().endController->climaxEvent.add(
+        this, [this](bool isClimax) { pause_btn->object().setActive(!isClimax); });
     pause_btn->object().setActive(true);
 }
 
@@ -42,8 +43,8 @@ void PauseMenuManager::hideMenu() {
 }
 
 void PauseMenuManager::ExitBtn() {
-    PauseBtn(false);
     if (AdScript::instance) AdScript::instance->ShowInterstitial();
+    PauseBtn(false);
     Game::hub().endController->endGame(TripResult::Quit);
 }
 

@@ -62,6 +62,12 @@ Routine RenderCamController::RenderCamNoPathRoutine() {
 
     while (standing()) {
         const Ref<TrackItem> signal = supervision().signalAhead();
+        if (holdsPlayer(signal) && !paths().dependantTrain && paths().selected_path) {
+            // Nothing holds the way yet: the signal's own watch waits for whatever comes.
+            co_await nextFrame();
+            SignalRendercamConditionFunc(signal);
+            co_return;
+        }
         if (holdsPlayer(signal)) RenderCamSignalFunc(signal);
         co_await seconds(kWatchPause);
     }
@@ -103,6 +109,7 @@ Routine RenderCamController::DependentTrainDisplayRoutine(Ref<TrackItem> signal)
     }
     setOpen(false);
     dependantTrainsList.clear();
+    for (TrainWaitCardData& card : trainwaitCard) card.farAway = false;
 }
 
 void RenderCamController::StoreDependentTrain() {
@@ -116,9 +123,10 @@ void RenderCamController::StoreDependentTrain() {
 void RenderCamController::SetActiveCard() {
     const AllAssetManager& catalogue = *MainController::allAssetManager;
     for (std::size_t i = 0; i < trainwaitCard.size(); ++i) {
-        const TrainWaitCardData& card = trainwaitCard[i];
+        TrainWaitCardData& card = trainwaitCard[i];
         const auto driver = i < dependantTrainsList.size() ? dependantTrainsList[i] : nullptr;
-        card.container->setActive(driver && driver->distanceToStation() < kFarthestShown);
+        if (driver && driver->distanceToStation() >= kFarthestShown) card.farAway = true;
+        card.container->setActive(driver && !card.farAway);
         if (!card.container->activeSelf()) continue;
 
         const int bound_for = driver->object().component<TrainController>()->target_station;

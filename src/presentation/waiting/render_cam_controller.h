@@ -20,6 +20,9 @@ struct TrainWaitCardData {
     Ref<Text> train;
     Ref<Text> station;
     Ref<Text> distance;
+    /// Its train was once too far from its station to show; it stays hidden until the overlay
+    /// closes.
+    bool farAway = false;
 };
 
 /// The train-wait overlay: while the player stands at a red signal, it takes the place of the

@@ -69,6 +69,22 @@ Node toggleSwitch(Node parent, std::string name, bool on) {
     return node;
 }
 
+Node statedSwitch(Node parent, std::string name, std::string on_key, std::string off_key) {
+    const Node node = group(parent, std::move(name)).height(kTouchSize);
+    Toggle& toggle = node.add<Toggle>();
+    const auto face = [&](bool on, std::string key) {
+        const Node side =
+            row(node, on ? "StateOn" : "StateOff", kGap).align(Align::End, Align::Centre);
+        label(side, std::move(key), Role::Strong).named("State");
+        switchFace(side, on);
+        return side;
+    };
+    toggle.on_face = face(true, std::move(on_key));
+    toggle.off_face = face(false, std::move(off_key));
+    toggle.show(false);
+    return node;
+}
+
 Node slider(Node parent, std::string name, float min_value, float max_value) {
     constexpr float kHandleSize = 56;
     const Node node = group(parent, std::move(name)).height(kTouchSize).padding(kHandleSize / 2, 0);

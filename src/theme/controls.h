@@ -30,6 +30,9 @@ void selectOnly(const std::vector<Ref<Button>>& buttons, int index);
 
 /// A `Toggle` that looks like a sliding switch.
 Node toggleSwitch(Node parent, std::string name, bool on = false);
+/// The same with a word before it that says what its state means ("Light traffic"), for a switch
+/// whose name alone does not tell which way it is set.
+Node statedSwitch(Node parent, std::string name, std::string on_key, std::string off_key);
 Node slider(Node parent, std::string name, float min_value, float max_value);
 
 }  // namespace velmora::theme

@@ -43,5 +43,20 @@ TEST_F(MeasuresTest, FiguresFollowTheChosenUnitAndTheLanguage) {
     EXPECT_EQ(measures::speed(140), "87 миль/ч");
 }
 
+TEST_F(MeasuresTest, ACountTakesTheFormThatItsLanguageGivesTheNumber) {
+    EXPECT_EQ(measures::count(1, "ZRL_GemCount"), "1 GEM");
+    EXPECT_EQ(measures::count(0, "ZRL_GemCount"), "0 GEMS");
+    EXPECT_EQ(measures::count(2, "ZRL_StopCount"), "2 stops");
+    speak(2);
+    EXPECT_EQ(measures::count(0, "ZRL_GemCount"), "0 GEMME");
+    EXPECT_EQ(measures::count(2, "ZRL_GemCount"), "2 GEMMES");
+    speak(5);
+    const std::vector<std::pair<int, std::string>> russian{
+        {1, "1 АЛМАЗ"},   {21, "21 АЛМАЗ"},   {3, "3 АЛМАЗА"},    {24, "24 АЛМАЗА"},
+        {5, "5 АЛМАЗОВ"}, {11, "11 АЛМАЗОВ"}, {12, "12 АЛМАЗОВ"}, {111, "111 АЛМАЗОВ"}};
+    for (const auto& [number, shown] : russian)
+        EXPECT_EQ(measures::count(number, "ZRL_GemCount"), shown) << number;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -96,7 +96,7 @@ TEST_F(PermitShopTest, AGemPermitIsBoughtOnceAndOnlyWithinReach) {
     EXPECT_FALSE(actionEnabled()) << "level 3 is out of reach";
 
     hand.click("Squares/Cab Light");
-    EXPECT_EQ(action(), "Unlock · 1 GEMS");
+    EXPECT_EQ(action(), "Unlock · 1 GEM");
     EXPECT_TRUE(findShown("Detail/Gems"));
     hand.click("Action");
     EXPECT_EQ(profile().availableGems, 2);

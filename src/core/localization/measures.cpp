@@ -19,7 +19,25 @@ std::string filled(std::string_view key, const auto& figure) {
     return localisedFormat(key, figure);
 }
 
+/// The form of a noun after `number`, by the rules of the language's plurals.
+std::string_view pluralForm(int number, std::string_view rule) {
+    const int n = std::abs(number);
+    if (rule == "slavic") {
+        if (n % 10 == 1 && n % 100 != 11) return ".one";
+        if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return ".few";
+        return ".many";
+    }
+    // French counts none in the singular.
+    if (rule == "upto-one") return n <= 1 ? ".one" : ".many";
+    return n == 1 ? ".one" : ".many";
+}
+
 }  // namespace
+
+std::string count(int number, std::string_view key) {
+    const std::string rule = LocalizationManager::GetLocalizedValue("ZRL_PluralRule");
+    return filled(std::string(key) + std::string(pluralForm(number, rule)), number);
+}
 
 std::string speed(float kmh) {
     return metric() ? filled("ZRL_SpeedKmh", roundToInt(kmh))

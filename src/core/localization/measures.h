@@ -19,6 +19,10 @@ std::string distance(float km);
 float distanceFigure(float km);
 /// A figure already in the player's unit, as `distanceFigure` gives, with that unit.
 std::string distanceWithUnit(std::string_view figure);
+/// A count with its noun in the form that the language gives that number: "1 GEM", "3 GEMS",
+/// "5 АЛМАЗОВ". The table has the rows `key.one`, `key.few` and `key.many`; "ZRL_PluralRule"
+/// names the language's rule.
+std::string count(int number, std::string_view key);
 /// Tonnes: "84 t".
 std::string weight(int tonnes);
 /// "1200 XP", in the player's words for experience points.

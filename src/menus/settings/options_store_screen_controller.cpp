@@ -15,10 +15,21 @@ void OptionsStoreScreenController::Initialize() {
     signIn->onClick.clear();
     signIn->onClick.add(this, [this] { startRoutine(signInThenShow()); });
     loadGame->onClick.clear();
-    loadGame->onClick.add(this, [] { MainController::googlePlayService->LoadGame(); });
+    loadGame->onClick.add(this, [] {
+        MainController::googlePlayService->LoadGame();
+        tellDone("ZRL_GameLoaded");
+    });
     saveGame->onClick.clear();
-    saveGame->onClick.add(this, [] { MainController::googlePlayService->SaveGame(); });
+    saveGame->onClick.add(this, [] {
+        MainController::googlePlayService->SaveGame();
+        tellDone("ZRL_GameSaved");
+    });
     showAccount();
+}
+
+void OptionsStoreScreenController::tellDone(std::string_view key) {
+    MainController::googlePlayService->MessageToast(LocalizationManager::GetLocalizedValue(
+        GooglePlayService::isSignedIn() ? key : "ZRL_NotSignedIn"));
 }
 
 Routine OptionsStoreScreenController::signInThenShow() {
@@ -30,6 +41,8 @@ void OptionsStoreScreenController::showAccount() {
     const std::optional<GamesAccount> player = gamesService()->lastSignedInAccount();
     account->text = player ? localisedFormat("ZRL_SignedInAs", player->name)
                            : LocalizationManager::GetLocalizedValue("ZRL_NotSignedIn");
+    // Signed in already, the button would do nothing: it shows so.
+    signIn->interactable = !player;
 }
 
 }  // namespace velmora

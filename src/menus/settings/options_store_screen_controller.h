@@ -20,6 +20,8 @@ public:
 private:
     Routine signInThenShow();
     void showAccount();
+    /// Says what a load or save came to: the account's progress, or that none is signed in.
+    static void tellDone(std::string_view key);
 };
 
 }  // namespace velmora

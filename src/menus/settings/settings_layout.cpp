@@ -42,13 +42,13 @@ OptionsPage& buildGameplayPage(Node page) {
                 std::array{"Low", "Medium", "High"});
     controller.switches = {
         {Driving_Control,
-         toggleSwitch(settingRow(page, "Driving Control", "ZRL_DrivingControlNote", "tune"),
-                      "Switch")},
+         statedSwitch(settingRow(page, "Driving Control", "ZRL_DrivingControlNote", "tune"),
+                      "Switch", "ZRL_SingleLever", "ZRL_BrakeLever")},
         {Rail_Traffic,
-         toggleSwitch(settingRow(page, "Rail Traffic", "ZRL_RailTrafficNote", "traffic"),
-                      "Switch")},
-        {Speed_Unit,
-         toggleSwitch(settingRow(page, "Speed Unit", "ZRL_SpeedUnitNote", "speed"), "Switch")}};
+         statedSwitch(settingRow(page, "Rail Traffic", "ZRL_RailTrafficNote", "traffic"), "Switch",
+                      "ZRL_LightTraffic", "ZRL_BusyLine")},
+        {Speed_Unit, statedSwitch(settingRow(page, "Speed Unit", "ZRL_SpeedUnitNote", "speed"),
+                                  "Switch", "ZRL_UnitKmh", "ZRL_UnitMph")}};
     return controller;
 }
 
@@ -69,7 +69,8 @@ OptionsPage& buildGraphicsPage(Node page) {
                                         .pin(Align::End, Align::Start, 6));
     }
     controller.shadowsOff =
-        toggleSwitch(settingRow(page, "Shadows Off", "ZRL_ShadowsNote", "tonality"), "Switch");
+        statedSwitch(settingRow(page, "Shadows Off", "ZRL_ShadowsNote", "tonality"), "Switch",
+                     "ZRL_NoShadows", "ZRL_WithShadows");
 
     const Node advice = card(page, "Advice").height(160).asRow(kMargin).padding(40, 8);
     icon(advice, "star", 64).color(kAmber);

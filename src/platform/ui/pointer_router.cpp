@@ -12,7 +12,6 @@ namespace {
 
 /// A finger that moves this many canvas units along a list scrolls it and clicks nothing.
 constexpr float kDragThreshold = 16;
-constexpr float kUnitsPerNotch = 120;
 
 ui::Placement placeOf(const Component& component) {
     return ui::place(*component.object().component<Widget>());
@@ -98,7 +97,7 @@ void PointerRouter::release(Grip& grip, bool clicked) {
 
 void PointerRouter::turnWheel() {
     if (const Ref<ScrollView> list = listAround(ui::objectAt(input::pointerPosition()))) {
-        list->scrollTo(list->offset() - input::wheel() * kUnitsPerNotch);
+        list->scrollTo(list->offset() - input::wheel() * list->notch());
     }
 }
 

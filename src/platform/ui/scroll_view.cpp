@@ -4,6 +4,7 @@
 #include "platform/scene/timing.h"
 #include "platform/ui/layout/placement.h"
 #include "platform/ui/paint/painter.h"
+#include "platform/ui/widget.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +14,8 @@ constexpr float kSpeedKeptPerSecond = 0.02f;
 constexpr float kRestingSpeed = 20;
 constexpr float kThumbWidth = 6;
 constexpr float kThumbInset = 16;
+/// For a list that has no item to measure.
+constexpr float kEmptyNotch = 120;
 constexpr Color kThumbColor = Color::hex(0x5B6676, 0.55f);
 
 }  // namespace
@@ -26,6 +29,19 @@ bool ScrollView::sideways() const {
 void ScrollView::scrollTo(float offset) {
     scrolled = std::clamp(offset, 0.0f, range());
     speed = 0;
+}
+
+float ScrollView::notch() const {
+    const Widget& view = *object().component<Widget>();
+    const bool row = sideways();
+    float pitch = 0;
+    forEachChildWidget(view, [&](const Widget& item) {
+        if (pitch > 0 || item.floating) return;
+        pitch = row ? item.area.width() + item.margin.total().x
+                    : item.area.height() + item.margin.total().y;
+    });
+    if (pitch <= 0) return kEmptyNotch;
+    return std::min(pitch + view.gap, view_length > 0 ? view_length : pitch + view.gap);
 }
 
 void ScrollView::reveal(const Object& inside) {

@@ -17,6 +17,9 @@ public:
     /// How far it can be moved, as of the last layout.
     float range() const { return std::max(content_length - view_length, 0.0f); }
     void scrollTo(float offset);
+    /// How far one wheel notch moves it: its first item and the gap after it, a card row in a
+    /// list of cards, and never more than the view.
+    float notch() const;
     /// Scrolls just far enough to show something inside it. Lays the canvas out.
     void reveal(const Object& inside);
 

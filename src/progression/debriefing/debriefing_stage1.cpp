@@ -5,6 +5,7 @@
 #include "core/catalogue/all_asset_manager.h"
 #include "core/catalogue/content_records.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/measures.h"
 #include "core/route_map/city_class.h"
 #include "core/trip/game_data.h"
 #include "core/trip/timetable.h"
@@ -34,8 +35,9 @@ std::string journeySentence(const GameData& trip, bool failed) {
                            catalogue.recordOf<EngineClass>(trip.engine_id)->nameValue,
                            catalogue.GetCityClassFromID(trip.starting_station)->name(),
                            clockText(trip.departure_time),
-                           catalogue.GetCityClassFromID(trip.ending_station)->name(), minutes,
-                           trip.stationStopped, trip.number_of_stations);
+                           catalogue.GetCityClassFromID(trip.ending_station)->name(),
+                           measures::count(minutes, "ZRL_MinuteCount"), trip.stationStopped,
+                           measures::count(trip.number_of_stations, "ZRL_StopCount"));
 }
 
 Routine Spin(ScoreClass circle, int value, float full) {

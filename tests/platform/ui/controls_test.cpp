@@ -113,6 +113,14 @@ TEST_F(ControlsTest, TheWheelStopsAtTheEndAndRowsOutOfViewTakeNoPress) {
     EXPECT_FALSE(test::findShown("Row11"));
 }
 
+TEST_F(ControlsTest, OneWheelNotchMovesAListByOneOfItsRows) {
+    const float row = ui::screenRect(*gallery.findDescendant("Row1")).height();
+    const float before = ui::screenRect(*gallery.findDescendant("Row3")).centre().y;
+    hand.turnWheel(centreOf("List"), -1);
+    EXPECT_NEAR(std::abs(ui::screenRect(*gallery.findDescendant("Row3")).centre().y - before), row,
+                1);
+}
+
 TEST_F(ControlsTest, ASliderFollowsTheFingerBeyondItsEnd) {
     Slider& slider = find<Slider>("Slider");
     hand.clickAt(centreOf("Slider"));

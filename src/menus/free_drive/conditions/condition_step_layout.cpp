@@ -62,10 +62,13 @@ void addTime(Node step, DriveConditionController& controller) {
     controller.timeSlider = slider(sheet, "TimeSlider", kEarliestStart, kLatestStart);
     controller.timeSlider->step = kQuarterHour;
 
-    const Node bands = group(sheet, "Bands").height(130).margin(28, 0);
+    // The bands label the slider's scale: flat, with a hairline between them, and only the one
+    // that holds the chosen hour marked. They are not pressed.
+    const Node bands = group(sheet, "Bands").height(110).margin(28, 0);
     for (const auto& [type, key, symbol] : kBands) {
-        const Node band = box(bands, key, kPaper, 14).margin(3, 0).padding(4, 12, 4, 4).asColumn(0);
-        icon(band, symbol, 48);
+        const Node band = box(bands, key, kWhite, 14).padding(4, 10, 4, 4).asColumn(0);
+        box(band, "Tick", kPaper).size(3, 64).pin(Align::Start, Align::Centre);
+        icon(band, symbol, 36);
         label(band, key, Role::Caption).centreText().flex();
         controller.time.push_back({type, band, lockBadge(band, 28)});
     }

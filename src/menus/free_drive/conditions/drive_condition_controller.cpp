@@ -117,7 +117,7 @@ void DriveConditionController::TimeValueChanged(float hour) {
     }
     for (const DriveTimeCard& card : time) {
         const bool current = time_permit && time_permit->type == card.timeConditionType;
-        card.badge->object().component<Image>()->color = current ? theme::kSelected : theme::kPaper;
+        card.badge->object().component<Image>()->color = current ? theme::kSelected : theme::kWhite;
     }
     showAccess(time_permit.get(), weather_permit.get());
 }

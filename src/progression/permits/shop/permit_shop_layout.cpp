@@ -20,6 +20,7 @@ constexpr float kBadgeSize = 48;
 constexpr float kDetailWidth = 620;
 constexpr float kPictureHeight = 280;
 constexpr float kLargestIcon = 170;
+constexpr float kChipHeight = 68;
 constexpr std::string_view kUnlockChime = "sounds/unlock_chime.wav";
 
 Node permitPicture(Node parent, const Permit& permit, float icon_size) {
@@ -110,7 +111,10 @@ void addDetail(Node body, PermitSquareController& square) {
     const Node needed = column(detail, "Dependencies", 8).hidden();
     square.dependencyBlock = needed;
     label(needed, "Unlock these first", Role::Caption);
-    square.contentAreaDependency = scrolling(row(needed, "List", 8).height(76));
+    // Two to a row, each half as wide as the panel, so that no name runs off its edge; further
+    // rows scroll, a row to a wheel notch.
+    square.contentAreaDependency =
+        scrolling(grid(needed, "List", 2, kChipHeight).gap(8).height(kChipHeight));
 
     spacer(detail);
     addProgress(detail, square);
@@ -136,9 +140,9 @@ PermitButtonData& buildPermitSquare(Node grid, const Permit& permit) {
 
 PermitButtonData& buildDependencyButton(Node list, const Permit& permit) {
     const Node entry = cardButton(list, permit.name()).color(kPaper).flat();
-    entry.asRow(8).padding(14, 6).height(76);
+    entry.asRow(8).padding(14, 6);
     icon(entry, permit.icon, 36);
-    const Node name = text(entry, "Name", Role::Strong, permit.title()).fontSize(24);
+    const Node name = text(entry, "Name", Role::Strong, permit.title()).fontSize(24).flex();
     const Node status = icon(entry, "lock", 28);
     return holdPermit(entry, permit, name, status);
 }

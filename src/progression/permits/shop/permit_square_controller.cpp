@@ -189,10 +189,8 @@ void PermitSquareController::offerPurchase(Ref<Permit> permit) {
     if (PermitController::PermitDependency(permit) && profile().availableGems >= permit->gems &&
         reached) {
         if (permit->gems == 0) return showFreebie();
-        setAction(
-            "diamond", "Unlock",
-            fmt::format("{} {}", permit->gems, LocalizationManager::GetLocalizedValue("GEMS")),
-            [this, permit] { purchaseFunc(permit); });
+        setAction("diamond", "Unlock", measures::count(permit->gems, "ZRL_GemCount"),
+                  [this, permit] { purchaseFunc(permit); });
     } else if (permit->permitCategory == PermitCategory::Location ||
                permit->permitCategory == PermitCategory::Loco || permit->gems > 0) {
         if (profile().isRewardAds && AdScript::instance) {

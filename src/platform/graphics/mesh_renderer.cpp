@@ -1,5 +1,7 @@
 #include "platform/graphics/mesh_renderer.h"
 
+#include <ranges>
+
 #include "platform/assets/component_type.h"
 
 namespace velmora {
@@ -27,6 +29,12 @@ const Mesh* MeshRenderer::meshAt(float distance) const {
         if (distance >= level.from) chosen = level.mesh.get();
     }
     return chosen;
+}
+
+const Mesh* MeshRenderer::simplestMesh() const {
+    const auto shown = std::ranges::find_if(levels | std::views::reverse,
+                                            [](const Level& level) { return level.mesh.get(); });
+    return shown == levels.rend() ? mesh.get() : shown->mesh.get();
 }
 
 }  // namespace velmora

@@ -35,6 +35,8 @@ public:
     const Bounds& bounds() const;
     /// Null where nothing is shown.
     const Mesh* meshAt(float distance) const;
+    /// The last level that shows anything.
+    const Mesh* simplestMesh() const;
 
 private:
     /// What `known_bounds` was worked out from.

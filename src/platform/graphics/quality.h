@@ -14,7 +14,8 @@ struct Preset {
     float shadow_reach;
     /// The share of rain and snow that is drawn.
     float precipitation;
-    /// Whether edges are smoothed even in software. A graphics card always smooths them.
+    /// Whether edges are smoothed even in software, where a filter over the picture does it. A
+    /// graphics card always smooths them with several samples a pixel.
     bool smooth_edges;
 };
 

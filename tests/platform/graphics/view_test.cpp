@@ -3,6 +3,7 @@
 #include "platform/assets/template.h"
 #include "platform/graphics/box_target.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/quality.h"
 #include "platform/graphics/screen.h"
@@ -48,6 +49,38 @@ TEST_F(ViewTest, EachCopyIsCulledAndGivenItsLevel) {
     EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(1, 2));
     quality::setLevel(3);
     EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(2, 2));
+    quality::setLevel(0);
+}
+
+TEST_F(ViewTest, TheShadowMapIsKeyedToTheSunItsSquareAndItsCastersAndCastsTheSimplestShapes) {
+    Light& sun = Object::create("Sun").add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.color = Color::hex(0xFFFFFF);
+    sun.intensity = 1;
+    sun.object().setEuler({50, 30, 0});
+    MeshRenderer& cube =
+        addRenderer(R"("mesh": "near.glb", "levels": [{"from": 50, "mesh": "far.glb"},
+        {"from": 150, "mesh": null}], "instances": [[[0, 0, 9]], [[2, 0, 12]]])");
+    quality::setLevel(3);
+    quality::setShadows(true);
+    const auto shadows = [] { return *buildSceneViews().at(0).shadows; };
+    const ShadowView first = shadows();
+    ASSERT_EQ(first.casters.size(), 1u);
+    EXPECT_EQ(first.casters[0].mesh, library->load<Mesh>("far.glb").get());
+
+    const float texel = first.texel_size;
+    camera.object().setPosition({0, 0, texel * 0.1f});
+    EXPECT_EQ(shadows().scene_key, first.scene_key) << "the eye moved within a texel";
+    camera.object().setPosition({0, 0, texel * 3});
+    EXPECT_NE(shadows().scene_key, first.scene_key) << "the square moved";
+    camera.object().setPosition({0, 0, 0});
+    EXPECT_EQ(shadows().scene_key, first.scene_key);
+    cube.object().setPosition({0, 0, texel * 3});
+    EXPECT_NE(shadows().scene_key, first.scene_key) << "a caster moved";
+    cube.object().setPosition({0, 0, 0});
+    sun.object().setEuler({50, 31, 0});
+    EXPECT_NE(shadows().scene_key, first.scene_key) << "the sun moved";
+    quality::setShadows(false);
     quality::setLevel(0);
 }
 

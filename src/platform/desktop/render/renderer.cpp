@@ -99,16 +99,15 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
 }
 
 void Renderer::drawScene(GLuint framebuffer, const std::vector<SceneView>& views) {
-    if (!views.empty()) prepareSmoothing();
-    const bool smooth = smooth_target && !views.empty();
-    const GLuint target = smooth ? smooth_target->id() : framebuffer;
+    const GLuint target = views.empty() ? framebuffer : prepareSmoothing(framebuffer);
     if (views.empty() || !views.front().background) {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, screen::size().x, screen::size().y);
         clear({0, 0, 0});
     }
     for (const SceneView& view : views) drawView(view, target);
-    if (!smooth) return;
+    if (target == framebuffer) return;
+    if (edge_filter) return edge_filter->apply(framebuffer);
     // Samples resolve only into the very same format, which a window need not have.
     smooth_target->copyTo(resolved_target->id());
     resolved_target->copyTo(framebuffer);
@@ -149,14 +148,24 @@ void Renderer::drawShadows(const ShadowView& shadows) {
     shadow_map->draw(shadows, meshes);
 }
 
-void Renderer::prepareSmoothing() {
-    if (in_software && !quality::preset().smooth_edges) {
+GLuint Renderer::prepareSmoothing(GLuint framebuffer) {
+    // Several samples a pixel cost a processor that draws them most of a frame; a pass over the
+    // finished picture costs it about one pass.
+    if (in_software) {
         smooth_target.reset();
         resolved_target.reset();
-    } else if (!smooth_target || smooth_target->size() != screen::size()) {
+        if (!quality::preset().smooth_edges) {
+            edge_filter.reset();
+            return framebuffer;
+        }
+        if (!edge_filter) edge_filter.emplace();
+        return edge_filter->target(screen::size());
+    }
+    if (!smooth_target || smooth_target->size() != screen::size()) {
         resolved_target.emplace(screen::size());
         smooth_target.emplace(screen::size(), kSmoothingSamples);
     }
+    return smooth_target->id();
 }
 
 }  // namespace velmora

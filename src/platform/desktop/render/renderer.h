@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/gl/render_target.h"
+#include "platform/desktop/render/edge_filter.h"
 #include "platform/desktop/render/lamp_map.h"
 #include "platform/desktop/render/shadow_map.h"
 #include "platform/desktop/render/sky_pass.h"
@@ -39,8 +40,9 @@ private:
     void drawScene(GLuint framebuffer, const std::vector<SceneView>& views);
     void drawView(const SceneView& view, GLuint framebuffer);
     void drawShadows(const ShadowView& shadows);
-    /// Makes, resizes or drops `smooth_target`, as the quality asks.
-    void prepareSmoothing();
+    /// Makes, resizes or drops `smooth_target` or `edge_filter`, as the device and the quality
+    /// ask, and gives the framebuffer to draw the scene into.
+    GLuint prepareSmoothing(GLuint framebuffer);
 
     bool in_software;
     /// The widgets that `kept_picture` shows, absent while it shows nothing.
@@ -62,6 +64,7 @@ private:
     std::optional<ShadowMap> shadow_map;
     std::optional<gl::RenderTarget> smooth_target;
     std::optional<gl::RenderTarget> resolved_target;
+    std::optional<EdgeFilter> edge_filter;
 };
 
 }  // namespace velmora

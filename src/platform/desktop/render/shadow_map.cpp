@@ -19,6 +19,10 @@ ShadowMap::ShadowMap(int side) : texels(side) {
 void ShadowMap::draw(const ShadowView& view, MeshPass& meshes) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
     glViewport(0, 0, texels, texels);
+    if (std::exchange(drawn_key, view.scene_key) == view.scene_key) {
+        depth.bind(kShadowUnit);
+        return;
+    }
     glClear(GL_DEPTH_BUFFER_BIT);
     // Keeps a surface from shadowing itself.
     glEnable(GL_POLYGON_OFFSET_FILL);

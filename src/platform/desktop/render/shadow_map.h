@@ -10,12 +10,13 @@ public:
     explicit ShadowMap(int side);
 
     int side() const { return texels; }
-    /// Draws the casters and binds the result for the meshes that follow. Leaves its own
-    /// framebuffer and viewport set.
+    /// Draws the casters, unless the map shows them as they are already, and binds the result
+    /// for the meshes that follow. Leaves its own framebuffer and viewport set.
     void draw(const ShadowView& view, MeshPass& meshes);
 
 private:
     int texels;
+    std::optional<std::size_t> drawn_key;
     gl::Texture depth;
     gl::Framebuffer framebuffer;
 };

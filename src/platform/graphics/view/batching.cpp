@@ -19,10 +19,11 @@ glm::dvec3 precisePosition(const Object& object) {
            glm::dmat3(glm::mat3(parent->worldMatrix())) * glm::dvec3(object.localPosition());
 }
 
-Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection)
+Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, Detail detail)
     : viewpoint(viewpoint),
       frustum(view_projection),
-      detail_reach(quality::preset().detail_reach) {}
+      detail_reach(quality::preset().detail_reach),
+      detail(detail) {}
 
 void Batcher::add(const MeshRenderer& renderer) {
     if (renderer.bounds().empty()) return;
@@ -58,7 +59,8 @@ bool Batcher::shows(const Bounds& bounds) const {
 void Batcher::addCopy(const MeshRenderer& renderer, const Mat4& transform, const Bounds& bounds,
                       Color tint) {
     const float distance = bounds.distanceTo(Vec3(0));
-    const Mesh* mesh = renderer.meshAt(distance / detail_reach);
+    const Mesh* mesh = detail == Detail::Simplest ? renderer.simplestMesh()
+                                                  : renderer.meshAt(distance / detail_reach);
     if (!mesh) return;
     MeshBatch& batch =
         batchFor(*mesh, renderer.material, glm::determinant(glm::mat3(transform)) < 0);

@@ -15,8 +15,11 @@ glm::dvec3 precisePosition(const Object& object);
 /// Gathers the copies that lie inside one frustum into batches, for one frame.
 class Batcher {
 public:
+    enum class Detail { ByDistance, Simplest };
+
     /// `view_projection` takes offsets from the viewpoint's eye.
-    Batcher(const Viewpoint& viewpoint, const Mat4& view_projection);
+    Batcher(const Viewpoint& viewpoint, const Mat4& view_projection,
+            Detail detail = Detail::ByDistance);
 
     void add(const MeshRenderer& renderer);
     /// Near to far.
@@ -31,6 +34,7 @@ private:
     const Viewpoint& viewpoint;
     Frustum frustum;
     float detail_reach;
+    Detail detail;
     std::vector<MeshBatch> batches;
     std::unordered_multimap<const Mesh*, std::size_t> batches_of_mesh;
 };

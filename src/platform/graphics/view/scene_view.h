@@ -69,6 +69,11 @@ struct ShadowView {
     /// Nothing further from the eye than this is shadowed.
     float reach;
     std::vector<MeshBatch> casters;
+    /// Changes when the map would come out differently: with the sun, the square's place to whole
+    /// texels, or a caster's.
+    std::size_t scene_key = 0;
+    /// The square's centre in the sun's space, not taken from the eye.
+    glm::dvec3 square{0};
 };
 
 /// What the sky shows besides its colours.

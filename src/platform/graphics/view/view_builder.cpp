@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <bit>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/effects/particle_system.h"
 #include "platform/graphics/effects/precipitation.h"
@@ -92,6 +94,34 @@ void addMeshes(SceneView& view, int layer) {
     std::ranges::reverse(view.blended);
 }
 
+void mix(std::size_t& key, std::int64_t value) {
+    // As boost's hash_combine.
+    key ^= std::hash<std::int64_t>{}(value) + 0x9e3779b9 + (key << 6) + (key >> 2);
+}
+
+/// What the shadow map depends on. The square's centre and the casters are taken to whole texels,
+/// in the world, so that an eye that moves within a texel changes nothing.
+std::size_t sceneKeyOf(const ShadowView& shadows, Vec3 sun, glm::dvec3 square, glm::dvec3 eye) {
+    const double texel = shadows.texel_size;
+    std::size_t key = 0;
+    mix(key, shadows.map_side);
+    for (int axis = 0; axis < 3; ++axis) {
+        mix(key, std::bit_cast<std::int32_t>(sun[axis]));
+        mix(key, std::llround(square[axis] / texel));
+    }
+    for (const MeshBatch& batch : shadows.casters) {
+        mix(key, std::bit_cast<std::intptr_t>(batch.mesh));
+        mix(key, static_cast<std::int64_t>(batch.instances.size()));
+        for (const MeshBatch::Instance& copy : batch.instances) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const glm::length_t row = axis;
+                mix(key, std::llround((copy.rows[row].w + eye[row]) / texel));
+            }
+        }
+    }
+    return key;
+}
+
 /// A square of the sun's view that lies mostly ahead of the eye.
 ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
     constexpr float kHalfDepth = 120;
@@ -103,11 +133,12 @@ ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
     const glm::dvec3 eye = glm::dmat3(to_sun) * view.viewpoint.eye;
     const glm::dvec3 wanted =
         eye + glm::dvec3(to_sun * (view.viewpoint.rotation * kForward) * radius * 0.7f);
-    const Vec3 center = glm::round(wanted / double{texel}) * double{texel} - eye;
+    const glm::dvec3 square = glm::round(wanted / double{texel}) * double{texel};
+    const Vec3 center = square - eye;
     const Mat4 box =
         glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
                         center.z - kHalfDepth, center.z + kHalfDepth);
-    return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach};
+    return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach, {}, 0, square};
 }
 
 void addShadows(SceneView& view, int layer) {
@@ -118,12 +149,15 @@ void addShadows(SceneView& view, int layer) {
     // What stands a little beyond the reach can still throw its shadow into it.
     Viewpoint near_view = view.viewpoint;
     near_view.far_clip = preset.shadow_reach * 1.1f;
-    Batcher batcher(near_view, view.shadows->view_projection);
+    // Shadows are soft and small on the screen: the simplest shape of each caster throws them.
+    Batcher batcher(near_view, view.shadows->view_projection, Batcher::Detail::Simplest);
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
         const bool solid = renderer->casts_shadow && renderer->material.blend == Blend::Opaque;
         if (solid && renderer->layer == layer) batcher.add(*renderer);
     }
     view.shadows->casters = std::move(batcher).finish();
+    view.shadows->scene_key = sceneKeyOf(*view.shadows, view.ambience.light_direction,
+                                         view.shadows->square, view.viewpoint.eye);
 }
 
 SceneView emptyViewOf(const Camera& camera) {

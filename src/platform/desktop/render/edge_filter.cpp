@@ -1,0 +1,97 @@
+#include "platform/desktop/render/edge_filter.h"
+
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The four diagonal samples fall between pixels, so each reads the mean of four. Across a step
+// their brightness gives the direction of the edge; two or four samples along it make the blend,
+// the wider one unless it reaches past what the neighbourhood holds.
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in highp vec2 uv;
+out vec4 result;
+
+float luma(vec3 color) {
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    vec4 middle = texture(picture, uv);
+    float nw = luma(texture(picture, uv + vec2(-0.5, 0.5) * texel).rgb);
+    float ne = luma(texture(picture, uv + vec2(0.5, 0.5) * texel).rgb);
+    float sw = luma(texture(picture, uv + vec2(-0.5, -0.5) * texel).rgb);
+    float se = luma(texture(picture, uv + vec2(0.5, -0.5) * texel).rgb);
+    float m = luma(middle.rgb);
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+    if (brightest - darkest < max(0.04, brightest * 0.125)) {
+        result = middle;
+        return;
+    }
+    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float damping = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
+    along = clamp(along, vec2(-8.0), vec2(8.0)) * texel;
+    vec3 narrow = 0.5 * (texture(picture, uv - along / 6.0).rgb +
+                         texture(picture, uv + along / 6.0).rgb);
+    vec3 wide = 0.5 * narrow + 0.25 * (texture(picture, uv - along * 0.5).rgb +
+                                       texture(picture, uv + along * 0.5).rgb);
+    float reach = luma(wide);
+    result = vec4(reach < darkest || reach > brightest ? narrow : wide, middle.a);
+})";
+
+}  // namespace
+
+EdgeFilter::EdgeFilter() : program(kVertexShader, kFragmentShader) {}
+
+GLuint EdgeFilter::target(glm::ivec2 size) {
+    if (size == extent) return framebuffer.id();
+    extent = size;
+    color = gl::Texture();
+    color.bind();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    depth = gl::Renderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    framebuffer = gl::Framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.id());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("OpenGL cannot draw a picture of this size.");
+    }
+    return framebuffer.id();
+}
+
+void EdgeFilter::apply(GLuint destination) {
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(0, 0, extent.x, extent.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    program.use();
+    color.bind();
+    program.set("picture", 0);
+    program.set("texel", 1.0f / Vec2(extent));
+    nothing.bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/desktop/gl/objects.h"
+#include "platform/desktop/gl/program.h"
+
+namespace velmora {
+
+/// Smooths the edges of a finished picture in one pass over the screen: where the brightness
+/// steps, it blends along the step. Far cheaper than several samples a pixel where a processor
+/// draws the pixels. Needs a current context from its creation to its end.
+class EdgeFilter {
+public:
+    EdgeFilter();
+
+    /// The framebuffer to draw the picture into, with depth, of this size.
+    GLuint target(glm::ivec2 size);
+    /// Into `framebuffer`, which it leaves bound.
+    void apply(GLuint framebuffer);
+
+private:
+    gl::Program program;
+    gl::VertexArray nothing;
+    glm::ivec2 extent{0};
+    gl::Texture color;
+    gl::Renderbuffer depth;
+    gl::Framebuffer framebuffer;
+};
+
+}  // namespace velmora

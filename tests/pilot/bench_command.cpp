@@ -38,6 +38,12 @@ const Clock::time_point kProcessStart = Clock::now();
 
 constexpr int kFloorWarmUp = 10;
 constexpr int kFloorPasses = 60;
+/// Frames timed in each of a drive's two windows: from the end of its loading panel, and from
+/// the planning of the next leg, whose scenery then streams in.
+constexpr int kTimedFrames = 900;
+/// Outside the windows one frame in so many is drawn, untimed, so that the device's copies of
+/// what comes into view are made as in play, not all at once.
+constexpr int kDrawnOutsideWindows = 30;
 constexpr int kPictureSide = 256;
 constexpr float kWarmUpSeconds = 10;
 constexpr int kLogicFrames = 1200;
@@ -137,29 +143,78 @@ TripWish fixedTrip() {
     throw std::runtime_error("no route has two legs in a row");
 }
 
-/// What the frames of one drive took, from the end of its loading panel to the end of the drive.
+/// What the frames of a drive's two windows took. The floor is measured at the start and end
+/// of each, so that its figure follows the load through the run.
 struct Drive {
     std::vector<double> frames;
+    std::vector<double> floors;
     int draw_calls = 0;
     int triangles = 0;
 };
 
-Drive drive(Player& player, TripWish& wish) {
+/// Which frames of a drive are timed, and which drawn.
+class Windows {
+public:
+    explicit Windows(bool drawn) : drawn(drawn) {}
+
+    bool over() const { return windows_done == 2; }
+
+    /// After each frame; gives whether the next one is drawn.
+    bool afterFrame(double milliseconds, Drive& measured) {
+        if (timing) {
+            measured.frames.push_back(milliseconds);
+            measured.draw_calls = std::max(measured.draw_calls, screen::statistics().draw_calls);
+            measured.triangles = std::max(measured.triangles, screen::statistics().triangles);
+            if (++timed == kTimedFrames) close(measured);
+        } else if (scenes::current() == kDriveScene && !MainController::dynamicLoad->isShowing()) {
+            const int stop = Game::trip().targetStationIndex;
+            if (!first_stop) open(measured);
+            if (!first_stop) first_stop = stop;
+            if (windows_done == 1 && stop != *first_stop) open(measured);
+        }
+        return drawn && (timing || ++untimed % kDrawnOutsideWindows == 0);
+    }
+
+private:
+    void open(Drive& measured) {
+        measured.floors.push_back(measureFloor());
+        timing = true;
+        timed = 0;
+    }
+    void close(Drive& measured) {
+        measured.floors.push_back(measureFloor());
+        timing = false;
+        ++windows_done;
+    }
+
+    bool drawn;
+    bool timing = false;
+    int timed = 0;
+    int untimed = 0;
+    int windows_done = 0;
+    std::optional<int> first_stop;
+};
+
+/// The two windows of the trip, drawn or not, and then back to the menu.
+Drive drive(Player& player, TripWish& wish, bool drawn) {
     setUpFreeDrive(player, wish);
     // The second drive takes the same stock.
     wish.engine = Game::trip().engine_id;
     wish.coaches = Game::trip().coach_id;
     Drive measured;
+    Windows windows(drawn);
     player.on_frame = [&](double milliseconds) {
-        if (scenes::current() != kDriveScene || MainController::dynamicLoad->isShowing()) return;
-        measured.frames.push_back(milliseconds);
-        measured.draw_calls = std::max(measured.draw_calls, screen::statistics().draw_calls);
-        measured.triangles = std::max(measured.triangles, screen::statistics().triangles);
+        player.drawEveryFrame(windows.afterFrame(milliseconds, measured));
     };
     Driver driver(player, Temper::careful);
-    const bool arrived = driver.driveTrip();
+    const bool went = driver.driveUntil([&] { return windows.over(); });
     player.on_frame = nullptr;
-    if (!arrived) throw std::runtime_error("the bench's trip got stuck");
+    player.drawEveryFrame(drawn);
+    if (!went) throw std::runtime_error("the bench's trip got stuck");
+    if (scenes::current() == kDriveScene) {
+        player.press("PauseButton");
+        player.press("ExitButton");
+    }
     returnToMenu(player);
     player.waitFor("Drive");
     return measured;
@@ -187,20 +242,22 @@ bool benchTrip(Options options) {
     player.boot();
     const double boot_ms = millisecondsSince(kProcessStart);
 
+    std::vector<double> floors{measureFloor()};
     TripWish wish = fixedTrip();
-    const Drive drawn = drive(player, wish);
+    const Drive drawn = drive(player, wish, true);
     const double rss_mb = peakMegabytes();
-    player.drawEveryFrame(false);
-    const Drive headless = drive(player, wish);
-    const double floor_ms = measureFloor();
+    const Drive headless = drive(player, wish, false);
+    floors.insert(floors.end(), drawn.floors.begin(), drawn.floors.end());
+    floors.insert(floors.end(), headless.floors.begin(), headless.floors.end());
+    const double floor_ms = median(floors);
 
     printLine(fmt::format(
         R"({{"floor_ms":{:.2f},"frame_ms":{:.2f},"worst_frame_ms":{:.2f},"logic_ms":{:.3f},)"
         R"("draw_calls":{},"triangles":{},"boot_ms":{:.0f},"rss_mb":{:.0f},"quality":{},)"
-        R"("from":{},"to":{},"frames":{}}})",
+        R"("from":{},"to":{},"frames":{},"floors":{}}})",
         floor_ms, median(drawn.frames), drawn.frames.empty() ? 0 : std::ranges::max(drawn.frames),
         median(headless.frames), drawn.draw_calls, drawn.triangles, boot_ms, rss_mb,
-        quality::level(), *wish.from, *wish.to, drawn.frames.size()));
+        quality::level(), *wish.from, *wish.to, drawn.frames.size(), floors.size()));
     return !drawn.frames.empty() && !headless.frames.empty();
 }
 

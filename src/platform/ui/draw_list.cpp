@@ -50,6 +50,10 @@ void include(std::optional<Rect>& area, const Rect& part) {
 std::optional<Rect> changedArea(const DrawList& before, const DrawList& now) {
     const Rect window{{}, now.screen_size};
     if (before.screen_size != now.screen_size) return window;
+    if (before.vertices == now.vertices && before.indices == now.indices &&
+        before.batches == now.batches) {
+        return std::nullopt;
+    }
     const std::vector<Triangle> old_triangles = trianglesOf(before);
     const std::vector<Triangle> new_triangles = trianglesOf(now);
     // What is drawn first and last in both stays the same around what changed in between, which is

@@ -9,6 +9,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/view/view_builder.h"
 #include "platform/scene/object.h"
+#include "platform/sky/sky.h"
 #include "support/engine_test.h"
 
 namespace velmora {
@@ -82,6 +83,18 @@ TEST_F(ViewTest, TheShadowMapIsKeyedToTheSunItsSquareAndItsCastersAndCastsTheSim
     EXPECT_NE(shadows().scene_key, first.scene_key) << "the sun moved";
     quality::setShadows(false);
     quality::setLevel(0);
+}
+
+TEST_F(ViewTest, WhatTheFogHidesIsLeftOut) {
+    camera.far_clip = 1000;
+    addRenderer(R"("mesh": "near.glb", "instances": [[[0, 0, 60]], [[0, 0, 500]]])");
+    Sky& sky = Object::create("Sky").add<Sky>();
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(2));
+    sky.mood = SkyMood::Fog;
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(1));
+    const SceneView fog = buildSceneViews().at(0);
+    EXPECT_LT(fog.visibilityAt(fog.sightReach()), 0.5f / 255);
+    EXPECT_GT(fog.visibilityAt(fog.sightReach() * 0.95f), 0.5f / 255);
 }
 
 TEST_F(ViewTest, RenderersShareADrawCallUntilOneChangesItsMaterial) {

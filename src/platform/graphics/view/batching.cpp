@@ -19,9 +19,11 @@ glm::dvec3 precisePosition(const Object& object) {
            glm::dmat3(glm::mat3(parent->worldMatrix())) * glm::dvec3(object.localPosition());
 }
 
-Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, Detail detail)
+Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, float reach,
+                 Detail detail)
     : viewpoint(viewpoint),
       frustum(view_projection),
+      reach(reach),
       detail_reach(quality::preset().detail_reach),
       detail(detail) {}
 
@@ -53,7 +55,7 @@ std::vector<MeshBatch> Batcher::finish() && {
 }
 
 bool Batcher::shows(const Bounds& bounds) const {
-    return bounds.distanceTo(Vec3(0)) < viewpoint.far_clip && frustum.touches(bounds);
+    return bounds.distanceTo(Vec3(0)) < reach && frustum.touches(bounds);
 }
 
 void Batcher::addCopy(const MeshRenderer& renderer, const Mat4& transform, const Bounds& bounds,

@@ -18,7 +18,8 @@ public:
     enum class Detail { ByDistance, Simplest };
 
     /// `view_projection` takes offsets from the viewpoint's eye.
-    Batcher(const Viewpoint& viewpoint, const Mat4& view_projection,
+    /// Nothing is taken from further than `reach`.
+    Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, float reach,
             Detail detail = Detail::ByDistance);
 
     void add(const MeshRenderer& renderer);
@@ -33,6 +34,7 @@ private:
 
     const Viewpoint& viewpoint;
     Frustum frustum;
+    float reach;
     float detail_reach;
     Detail detail;
     std::vector<MeshBatch> batches;

@@ -16,6 +16,20 @@ float SceneView::visibilityAt(float distance) const {
     return 1 / (1 + depth * (0.6f + depth * depth));
 }
 
+float SceneView::sightReach() const {
+    // Under half a step of a colour channel leaves every pixel as the haze alone makes it.
+    constexpr float kUnseen = 0.5f / 255;
+    constexpr int kHalvings = 24;
+    float seen = 0;
+    float hidden = viewpoint.far_clip;
+    if (visibilityAt(hidden) >= kUnseen) return hidden;
+    for (int step = 0; step < kHalvings; ++step) {
+        const float middle = (seen + hidden) / 2;
+        (visibilityAt(middle) >= kUnseen ? seen : hidden) = middle;
+    }
+    return hidden;
+}
+
 void SceneView::addDisc(Vec3 center, float radius, Vec4 color) {
     billboards.push_back({center, viewpoint.rotation * kRight * radius,
                           viewpoint.rotation * kUp * radius,

@@ -108,6 +108,8 @@ struct SceneView {
 
     /// The share of a thing at this distance that shows through the haze.
     float visibilityAt(float distance) const;
+    /// Beyond this the haze hides all, within the far clip.
+    float sightReach() const;
     /// Adds a round billboard that faces the eye and fades with the haze.
     void addDisc(Vec3 center, float radius, Vec4 color);
     /// Adds the glare round a lamp, which stays a few pixels wide however far it is, and no wider

@@ -81,7 +81,8 @@ void addHalos(SceneView& view, const MeshBatch& batch) {
 }
 
 void addMeshes(SceneView& view, int layer) {
-    Batcher batcher(view.viewpoint, view.viewpoint.viewProjection());
+    // What the haze hides would only cost the time of its vertices.
+    Batcher batcher(view.viewpoint, view.viewpoint.viewProjection(), view.sightReach());
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
         if (renderer->layer == layer) batcher.add(*renderer);
     }
@@ -150,7 +151,8 @@ void addShadows(SceneView& view, int layer) {
     Viewpoint near_view = view.viewpoint;
     near_view.far_clip = preset.shadow_reach * 1.1f;
     // Shadows are soft and small on the screen: the simplest shape of each caster throws them.
-    Batcher batcher(near_view, view.shadows->view_projection, Batcher::Detail::Simplest);
+    Batcher batcher(near_view, view.shadows->view_projection, near_view.far_clip,
+                    Batcher::Detail::Simplest);
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
         const bool solid = renderer->casts_shadow && renderer->material.blend == Blend::Opaque;
         if (solid && renderer->layer == layer) batcher.add(*renderer);

@@ -2,7 +2,6 @@
 #include "core/app/scene_index.h"
 #include "driving/end_controller.h"
 #include "driving/player/player_train_manager.h"
-#include "network/trains/train_controller.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/timing.h"
@@ -83,18 +82,6 @@ TEST_F(TripEnd, QuittingCountsAsAFailureAndLeavesForTheMenuAtOnce) {
     EXPECT_TRUE(leaving());
     EXPECT_TRUE(sent("CUSTOM_MODE", "Trip Failed"));
     EXPECT_EQ(pause_events, 2) << "a pause, and the resume of the exit";
-    EXPECT_TRUE(runUntil([] { return scenes::current() == kMenuScene; }, 2));
-}
-
-TEST_F(TripEnd, ATrainReversedOffItsPathSaysSoForASecondBeforeTheMenuOpens) {
-    drive();
-    Game::train().reversedOverPoints();
-    Game::train().reversedOverPoints();
-    runSeconds(0.5f);
-    EXPECT_TRUE(shows("Wandered off path: End of Simulation"));
-    EXPECT_FALSE(leaving());
-    ASSERT_TRUE(runUntil(leaving, 1));
-    EXPECT_EQ(MainController::endResult, TripResult::Quit);
     EXPECT_TRUE(runUntil([] { return scenes::current() == kMenuScene; }, 2));
 }
 

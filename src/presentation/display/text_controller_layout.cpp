@@ -84,12 +84,14 @@ void pointsRow(Node strip, TextData& data) {
 }
 
 Node nextLimitRow(Node strip, TextData& distance, TextData& limit) {
-    Node face = rowCard(strip, distance, "NextLimit", 290, "ZRL_HudNextLimit").asRow(4);
-    Node sign = roundSign(box(face.padding(12, 0, 16, 0), "NextLimitSign", kWhite).size(72), 7);
+    Node face = rowCard(strip, distance, "NextLimit", 220, "ZRL_HudNextLimit").asRow(4);
+    // The unit sits under the sign, whose figure it belongs to, not beside the distance.
+    Node signs = column(face.padding(12, 0), "NextLimitSignCaption", 0).width(76);
+    Node sign = roundSign(box(signs, "NextLimitSign", kWhite).size(68), 7);
     limit.container = sign;
     limit.value = value(sign).fontSize(28).margin(8, 0);
+    distance.unit = unitCaption(signs);
     distance.value = value(face).fontSize(42).flex();
-    distance.unit = unitCaption(face).width(76);
     return sign;
 }
 

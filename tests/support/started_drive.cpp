@@ -3,7 +3,10 @@
 #include "core/app/dynamic_load.h"
 #include "core/app/scene_index.h"
 #include "core/trip/timetable.h"
+#include "driving/controls/driving_controller.h"
 #include "driving/controls/lever_dial.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/stops/station_stop_controller.h"
 #include "platform/graphics/screen.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
@@ -56,6 +59,33 @@ void DriveTest::dragLever(const std::string& lever, float share) {
         LeverDial::kTravel * static_cast<float>(screen::size().y) / Canvas::kHeight;
     const Vec2 handle = ui::screenRect(*findShown(lever + "/Handle")).centre();
     hand.drag(handle, handle + Vec2(0, share * travel));
+}
+
+void DriveTest::throttleTo(float share) {
+    dragLever("ThrottleLever", share - Game::hub().drivingControls->accCounterTranslation());
+}
+
+bool DriveTest::driveToNextStop(float limit) {
+    const int stops = StationStopController::stationStoppedCount;
+    const auto stopped = [stops] { return StationStopController::stationStoppedCount > stops; };
+    constexpr float kBrakingPerUnit = 2.6f;
+    constexpr float kMargin = 4;
+    for (const float end = timing::realNow() + limit; !stopped(); runUntil(stopped, 0.25f)) {
+        if (timing::realNow() >= end) return false;
+        const std::string limit_shown = shownText("SpeedLimit/Value");
+        const std::string distance_shown = shownText("NextStation/Value");
+        if (limit_shown.empty() || distance_shown.empty() || distance_shown == "TBD") continue;
+        const float distance = std::stof(distance_shown);
+        // A speed from which the full brake stops the train short of the stopping point.
+        const float wanted =
+            std::min(std::stof(limit_shown) - kMargin,
+                     kBrakingPerUnit * std::sqrt(std::max(distance - kMargin, 0.0f)) + 3);
+        const float speed = PlayerTrainManager::speed;
+        const float throttle = Game::hub().drivingControls->accCounterTranslation();
+        if (speed > wanted && throttle > 0) throttleTo(0);
+        if (speed < wanted - kMargin && throttle == 0 && distance > kMargin) throttleTo(0.6f);
+    }
+    return true;
 }
 
 }  // namespace velmora::test

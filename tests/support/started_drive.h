@@ -24,6 +24,12 @@ protected:
     void boardPassengers();
     /// Drags a lever up by that share of its travel, or down.
     void dragLever(const std::string& lever, float share);
+    /// Sets the throttle lever to that share, by dragging it.
+    void throttleTo(float share);
+    /// Drives by the display to the next stop and comes to rest a few units from its stopping
+    /// point, with the single lever. Returns once the stop has begun, or false after `limit`
+    /// seconds.
+    bool driveToNextStop(float limit = 400);
 
     Hand hand{engine};
 };

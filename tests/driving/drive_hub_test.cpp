@@ -98,5 +98,19 @@ TEST_F(DriveHub, ACabControlWhosePermitIsInNoStateDoesNothing) {
     }
 }
 
+TEST_F(DriveHub, TheCabPanelSlidesDownWhenTheBottomIsLeftAloneAndComesBackAtATouchThere) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    const Ref<Object> panel = findShown("CabPanel");
+    ASSERT_TRUE(panel);
+    const float shown = panel->localPosition().y;
+    runSeconds(10);
+    EXPECT_NEAR(panel->localPosition().y, shown - 107, 0.5f);
+    hand.clickAt({640, 5});
+    runSeconds(1);
+    EXPECT_EQ(panel->localPosition().y, shown);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "driving/controls/driving_controller.h"
 #include "driving/end_controller.h"
 #include "driving/player/player_train_manager.h"
+#include "driving/stops/station_stop_controller.h"
 #include "network/trains/train_controller.h"
 #include "platform/scene/scenes.h"
 #include "progression/scoring/score_controller.h"
@@ -24,10 +25,6 @@ protected:
         const std::string shown = shownText("SpeedLimit/Value");
         if (!shown.empty()) last_limit = std::stof(shown);
         return last_limit;
-    }
-
-    void throttleTo(float share) {
-        dragLever("ThrottleLever", share - Game::hub().drivingControls->accCounterTranslation());
     }
 
     float last_limit = 0;
@@ -98,6 +95,17 @@ TEST_F(Supervision, ABufferStopHitAtTwentyOrMoreEndsTheTrip) {
     EXPECT_EQ(MainController::endResult, TripResult::BufferCrash);
     EXPECT_EQ(penalty(), 20);
     EXPECT_EQ(PlayerTrainManager::speed, 0);
+}
+
+TEST_F(Supervision, RunningThroughAStationIsChargedOnceAndEndsTheTripAtTheNextPoints) {
+    planTrip({1, 2, 3});
+    openDrive();
+    boardPassengers();
+    ASSERT_TRUE(driveUntilTheEnd());
+    EXPECT_EQ(MainController::endResult, TripResult::StationSkipped);
+    EXPECT_GE(penalty(), 50);
+    EXPECT_LT(penalty(), 100) << "one charge for the station missed";
+    EXPECT_EQ(StationStopController::stationStoppedCount, 0);
 }
 
 }  // namespace

@@ -66,6 +66,24 @@ TEST_F(Hints, TheBrakingHintGivesItsSpeedsInThePlayersUnit) {
               "Aim for 35 at distance 100, and 20 at distance 30."));
 }
 
+TEST_F(Hints, TheBrakingHintSendsADriverWithABrakeLeverToIt) {
+    planTrip();
+    profile().simulationCompleted = 0;
+    MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
+    for (std::size_t hint = 0; hint < HelpController::kHintCount; ++hint) {
+        const bool braking = hint == static_cast<std::size_t>(HelpType::Braking);
+        preferences::setInt(fmt::format("HelpDisplayed{}", hint), braking ? 1 : 0);
+    }
+    openDrive();
+    boardPassengers();
+    Game::hub().helpController->CryForHelp(HelpType::Braking);
+    runSeconds(3);
+    EXPECT_TRUE(
+        shows("Your stop is near, and trains stop slowly. Drag the brake lever up to "
+              "brake; power right down first. Aim for 60 at distance 100, and 30 at "
+              "distance 30."));
+}
+
 TEST_F(Hints, NoneIsUsedUpBehindTheLoadingPanel) {
     planTrip();
     profile().simulationCompleted = HelpController::help[static_cast<int>(HelpType::Time)].level;

@@ -5,6 +5,7 @@
 #include "core/trip/timetable.h"
 #include "driving/controls/driving_controller.h"
 #include "driving/controls/lever_dial.h"
+#include "driving/end_controller.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stops/station_stop_controller.h"
 #include "platform/graphics/screen.h"
@@ -67,15 +68,24 @@ void DriveTest::throttleTo(float share) {
 
 bool DriveTest::driveToNextStop(float limit) {
     const int stops = StationStopController::stationStoppedCount;
-    const auto stopped = [stops] { return StationStopController::stationStoppedCount > stops; };
+    return drive([stops] { return StationStopController::stationStoppedCount > stops; }, true,
+                 limit);
+}
+
+bool DriveTest::driveUntilTheEnd(float limit) {
+    return drive([] { return Game::hub().endController->stopping(); }, false, limit);
+}
+
+bool DriveTest::drive(const std::function<bool()>& done, bool stopping, float limit) {
     constexpr float kBrakingPerUnit = 2.6f;
     constexpr float kMargin = 4;
-    for (const float end = timing::realNow() + limit; !stopped(); runUntil(stopped, 0.25f)) {
+    constexpr float kFarAway = 1e6f;
+    for (const float end = timing::realNow() + limit; !done(); runUntil(done, 0.25f)) {
         if (timing::realNow() >= end) return false;
         const std::string limit_shown = shownText("SpeedLimit/Value");
         const std::string distance_shown = shownText("NextStation/Value");
         if (limit_shown.empty() || distance_shown.empty() || distance_shown == "TBD") continue;
-        const float distance = std::stof(distance_shown);
+        const float distance = stopping ? std::stof(distance_shown) : kFarAway;
         // A speed from which the full brake stops the train short of the stopping point.
         const float wanted =
             std::min(std::stof(limit_shown) - kMargin,

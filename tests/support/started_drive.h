@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "support/booted_game.h"
@@ -30,8 +32,14 @@ protected:
     /// point, with the single lever. Returns once the stop has begun, or false after `limit`
     /// seconds.
     bool driveToNextStop(float limit = 400);
+    /// Drives by the display at a little under the limit, stopping for nothing, until the trip
+    /// ends or `limit` seconds have passed.
+    bool driveUntilTheEnd(float limit = 400);
 
     Hand hand{engine};
+
+private:
+    bool drive(const std::function<bool()>& done, bool stopping, float limit);
 };
 
 }  // namespace velmora::test

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/save_problems.h"
 
 namespace velmora::preferences {
 namespace {
@@ -114,9 +115,7 @@ void setString(const std::string& key, const std::string& value) {
 
 void flush() {
     if (!writable || !std::exchange(changed, false)) return;
-    log::guarded("saving the preferences", [] {
-        files::write(file(), asBytes(stored.dump(-1, ' ', false, Json::error_handler_t::replace)));
-    });
+    save_problems::save(file(), stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace velmora::preferences

@@ -42,6 +42,21 @@ TEST(TrackPlan, AMistakeIsNamedWithItsFileAndStation) {
     }
 }
 
+TEST(TrackPlan, AStationOfThreeTracksHasItsLoopOnTheSideOfItsBuilding) {
+    for (const int id : {2, 3}) {
+        const TrackPlan plan = test::planOf(
+            routeTo(fmt::format(R"("id": {}, "platforms": 3, "leg": {{"length": 1200}})", id)));
+        const StationPlan& station = plan.stations.at(1);
+        ASSERT_EQ(station.platforms.size(), 3u);
+        std::vector<float> offsets;
+        for (const PlatformTrackPlan& platform : station.platforms)
+            offsets.push_back(plan.tracks.at(platform.track).offset);
+        EXPECT_TRUE(std::ranges::is_sorted(offsets)) << "numbered from left to right";
+        const float loop = std::abs(offsets.front()) > std::abs(offsets.back()) ? -1 : 1;
+        EXPECT_EQ(loop, station.buildingSide()) << id;
+    }
+}
+
 TEST(TrackPlan, EveryConnectingTrackLeavesItsMainTrackWithoutAStepOrAKink) {
     for (const auto* key : {"lowland", "coast", "mountain"}) {
         const TrackPlan plan = test::shippedPlan(key);

@@ -32,7 +32,11 @@ Shot shotOf(const TrackPlan& plan, const StationPlan& station) {
     const StationDescription& description = station.description;
     if (description.settlement == Settlement::city) return kShedView;
     if (plan.route.landscape == Landscape::coast && description.id % 4 != 0) return kSeaView;
-    return kShots[description.id % kShots.size()];
+    // Towards the building, on whichever side it stands.
+    Shot shot = kShots[description.id % kShots.size()];
+    shot.eye.x *= station.buildingSide();
+    shot.target.x *= station.buildingSide();
+    return shot;
 }
 
 void photographStations(const RouteDescription& route, const ContentFolders& folders,

@@ -131,16 +131,17 @@ void equipPlatformEnd(TrackPlan& plan, const StationPlan& station, int track, fl
                               : LimitPlan{spot(kPlatformLimit), limit, limit});
 }
 
-/// From left to right: a loop (with four tracks), a platform, the running lines, a platform and a
-/// loop.
+/// From left to right: a loop, a platform, the running lines, a platform and a loop. With three
+/// tracks the loop lies on the building's side.
 void layStation(TrackPlan& plan, StationPlan& station) {
     const auto add = [&](int track, float side) {
         station.platforms.push_back({static_cast<int>(station.platforms.size()) + 1, track, side});
     };
-    if (station.description.platforms > 3) add(layLoop(plan, station, -1), 1);
+    const bool four = station.description.platforms > 3;
+    if (four || station.buildingSide() < 0) add(layLoop(plan, station, -1), 1);
     add(plan.lines[station.line].left_track, -1);
     add(plan.lines[station.line].right_track, 1);
-    add(layLoop(plan, station, 1), -1);
+    if (four || station.buildingSide() > 0) add(layLoop(plan, station, 1), -1);
 
     for (const float end : {-1.0f, 1.0f}) {
         if (end != station.closed_end) layCrossovers(plan, station, end);

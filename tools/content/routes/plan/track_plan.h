@@ -116,6 +116,10 @@ struct StationPlan {
     /// The way in which its tracks end at buffer stops: 1 ahead, -1 behind, 0 at neither end.
     float closed_end = 0;
     std::vector<PlatformTrackPlan> platforms;
+
+    /// Where its building stands, and the loop of a station of three platforms: 1 to the right,
+    /// looking forward. Neighbours have consecutive ids, so they alternate.
+    float buildingSide() const { return description.id % 2 == 0 ? 1.0f : -1.0f; }
 };
 
 struct LegPlan {

@@ -43,10 +43,14 @@ public:
                                 placed(kUp * kPlatformHeight, end > 0 ? 0 : 180));
             parts.append(platform, placed(kRight * side * kPlatformMiddle));
         }
-        addFootbridge();
+        // The building stands on one side or the other, and the footbridge leads to it.
+        const float side = station.buildingSide();
+        Parts bridge;
+        addFootbridge(bridge);
+        parts.append(bridge, placed(Vec3(0), side > 0 ? 0 : 180));
         const HouseStyle style = buildingStyle();
-        parts.append(building(style, 1), placed({kBuilding, kGround, 0}, 90));
-        for (float z = -20; z <= 20; z += 5) claim({kBuilding, 0, z}, 4.5f);
+        parts.append(building(style, 1), placed({side * kBuilding, kGround, 0}, side * 90));
+        for (float z = -20; z <= 20; z += 5) claim({side * kBuilding, 0, z}, 4.5f);
         if (station.closed_end != 0) addHead(style);
         site.scenery.add(parts, placedAt(site.plan.poseOf(station)));
     }
@@ -124,7 +128,8 @@ private:
         }
     }
 
-    void addFootbridge() {
+    /// Across both platforms, to the building on the right.
+    void addFootbridge(Parts& parts) const {
         constexpr float kFarEnd = -kPlatformMiddle - 1;
         constexpr float kBuildingEnd = kBuilding - 4;
         MeshBuilder& mesh = parts[Layer::solid];

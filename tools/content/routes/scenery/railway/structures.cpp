@@ -13,6 +13,9 @@ constexpr float kDeckTop = -kFormationDepth + 0.02f;
 constexpr float kSweepStep = 6;
 constexpr float kBoreHalfWidth = 3.1f;
 constexpr float kBoreHeight = 4.5f;
+constexpr float kWidestStream = 90;
+constexpr float kLongestGirderSpan = 26;
+constexpr float kLongestTrussSpan = 38;
 
 constexpr Color kConcrete = Color::hex(0xB9B5AA);
 constexpr Color kAsphalt = Color::hex(0x5B5E63);
@@ -83,9 +86,11 @@ private:
     }
 
     void buildBridge(int number) {
-        constexpr float kLongestSpan = 38;
         const Color paint = kPaints[number % kPaints.size()];
-        const int spans = static_cast<int>(std::ceil(stretch.length() / kLongestSpan));
+        // A stream takes plate girders on short spans, a river long trussed ones.
+        const bool stream = stretch.length() <= kWidestStream;
+        const float longest = stream ? kLongestGirderSpan : kLongestTrussSpan;
+        const int spans = static_cast<int>(std::ceil(stretch.length() / longest));
         const float length = stretch.length() / spans;
         sweepAlong(parts[Layer::masonry],
                    rectangle({-kDeckHalfWidth, -1}, {kDeckHalfWidth, kDeckTop}), stretch.widened(1),
@@ -93,7 +98,35 @@ private:
         for (int span = 0; span <= spans; ++span) {
             const float start = stretch.from + length * span;
             addPier(start, -0.9f, {kDeckHalfWidth + 0.3f, span % spans == 0 ? 2 : 1});
-            if (span < spans) addTruss({start + 0.3f, start + length - 0.3f}, paint);
+            if (span >= spans) continue;
+            const Stretch deck{start + 0.3f, start + length - 0.3f};
+            if (stream) {
+                addGirders(deck, paint);
+            } else {
+                addTruss(deck, paint);
+            }
+        }
+    }
+
+    /// A through plate girder on each side, with its stiffeners: for a stream, where a truss
+    /// would be out of scale.
+    void addGirders(Stretch span, Color paint) {
+        constexpr float kDepth = 2.1f;
+        constexpr float kStiffenerPitch = 2.4f;
+        MeshBuilder& mesh = parts[Layer::solid];
+        for (const float x : {-kDeckHalfWidth, kDeckHalfWidth}) {
+            mesh.block({x - 0.18f, -0.9f, span.from}, {x + 0.18f, -0.9f + kDepth, span.to}, paint);
+            mesh.block({x - 0.36f, -0.9f + kDepth - 0.16f, span.from},
+                       {x + 0.36f, -0.9f + kDepth, span.to}, shaded(paint, 0.85f));
+            const int stiffeners = std::max(1, roundToInt(span.length() / kStiffenerPitch));
+            for (int i = 0; i <= stiffeners; ++i) {
+                const float z = span.from + span.length() * i / stiffeners;
+                for (const float face : {-1.0f, 1.0f}) {
+                    mesh.block({x + face * 0.18f - 0.05f, -0.9f, z - 0.07f},
+                               {x + face * 0.18f + 0.05f, -0.9f + kDepth - 0.16f, z + 0.07f},
+                               shaded(paint, 0.9f));
+                }
+            }
         }
     }
 

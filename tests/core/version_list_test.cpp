@@ -104,17 +104,28 @@ TEST_F(VersionList, APackageOfTheListIsDownloadedLoadedAndDeleted) {
     EXPECT_FALSE(exists(data.path().parent_path() / "escaped"));
 }
 
-TEST_F(VersionList, AMalformedOrMissingListNamesNothing) {
-    for (const auto& [body, status] : std::vector<std::pair<std::string, int>>{
-             {"<ArrayOfAssetType><AssetType><link>x", 200},
-             {"{\"not\": \"xml\"}", 200},
-             {"<Other><AssetType><label>a</label></AssetType></Other>", 200},
-             {list, 404}}) {
-        list = body;
-        list_status = status;
+TEST_F(VersionList, AMalformedMissingOrOversizedListNamesNothing) {
+    struct Case {
+        std::string body;
+        int status;
+        bool read;
+    };
+    const std::vector<Case> cases{
+        {"<ArrayOfAssetType><AssetType><link>x", 200, true},
+        {"{\"not\": \"xml\"}", 200, true},
+        {"<Other><AssetType><label>a</label></AssetType></Other>", 200, true},
+        {list, 404, false},
+        // A list that runs to megabytes is no list of this catalogue's packages.
+        {"<ArrayOfAssetType>" + entry("depot.zip", "routes/depot") + std::string(1 << 20, ' ') +
+             "</ArrayOfAssetType>",
+         200, false}};
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.body.substr(0, 60));
+        list = given.body;
+        list_status = given.status;
         const AssetsManager& manager = fetched();
-        EXPECT_TRUE(manager.online_asset_bundles.empty()) << body;
-        EXPECT_EQ(manager.isInitialized, status == 200) << body;
+        EXPECT_TRUE(manager.online_asset_bundles.empty());
+        EXPECT_EQ(manager.isInitialized, given.read);
     }
 }
 

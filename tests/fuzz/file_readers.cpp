@@ -7,6 +7,7 @@
 #include "core/packages/legacy/assets_manager.h"
 #include "fuzz/readers.h"
 #include "platform/assets/content_error.h"
+#include "platform/base/log.h"
 #include "platform/services/local_games_service.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -19,8 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A data folder of this process's own, emptied for each input.
+/// A data folder of this process's own, emptied for each input. What is set aside is logged
+/// as a warning, which would only slow the run down.
 const fs::path& freshFolder() {
+    static const bool quiet = (log::setThreshold(log::Level::error), true);
+    static_cast<void>(quiet);
     static const fs::path folder =
         fs::temp_directory_path() / fmt::format("velmora-fuzz-{}", getpid());
     fs::remove_all(folder);

@@ -15,8 +15,6 @@ using Json = nlohmann::json;
 std::filesystem::path loaded_folder;
 Json stored;
 bool changed = false;
-/// False while the folder's file is there but cannot be read: it is kept as it is.
-bool writable = true;
 
 std::filesystem::path file() {
     return loaded_folder / "preferences.json";
@@ -36,25 +34,28 @@ Json parseFlat(ByteView bytes) {
     return parsed.is_object() && !nested ? parsed : Json();
 }
 
+/// A file that cannot be read (permissions, the disk) is kept as it is, and not written over in
+/// this run; one whose contents are damaged is set aside.
 void load() {
     stored = Json::object();
-    writable = true;
     if (!files::exists(file())) return;
     Json parsed;
     try {
         parsed = parseFlat(files::read(file(), files::kLargestSave));
     } catch (const files::TooLarge&) {
     } catch (const std::system_error& failure) {
-        writable = false;
-        log::warning("{} cannot be read, and is kept as it is: {}", file().string(),
-                     failure.what());
+        save_problems::cannotRead(file(), failure.code());
         return;
     }
     if (parsed.is_object()) {
         stored = std::move(parsed);
-    } else {
-        log::warning("{} is damaged and was set aside", file().string());
+        return;
+    }
+    log::warning("{} is damaged and was set aside", file().string());
+    try {
         files::setAside(file());
+    } catch (const std::system_error& failure) {
+        save_problems::cannotRead(file(), failure.code());
     }
 }
 
@@ -114,7 +115,7 @@ void setString(const std::string& key, const std::string& value) {
 }
 
 void flush() {
-    if (!writable || !std::exchange(changed, false)) return;
+    if (!std::exchange(changed, false)) return;
     save_problems::save(file(), stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 /// What kept the player's files from being read or written in this run, for the game to tell the

@@ -27,7 +27,11 @@ float penalty() {
 
 TEST_F(Drive, TheDoorsAllowanceStartsWhenTheLoadingPanelCloses) {
     planTrip();
-    openDrive();
+    startLoading();
+    // Boarding long enough to be interrupted.
+    trip().timerData.at(0).WaitingTime = 40;
+    ASSERT_TRUE(runUntil([] { return !MainController::dynamicLoad->isShowing(); }, 60));
+    runFrames();
     runSeconds(5.8f);
     EXPECT_EQ(penalty(), 0);
     runSeconds(20);

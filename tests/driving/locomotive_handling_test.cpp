@@ -23,6 +23,8 @@ constexpr float kUnitsPerKmh = 0.14f;
 constexpr float kFrame = 1.0f / 60;
 // Walking pace.
 constexpr float kMovingOff = 5;
+// In km/h within a second: more is scored as hard acceleration.
+constexpr float kComfortableGain = 4.5f;
 
 /// The shipped packages, opened as the drive opens them: built-in ones from the resources, the
 /// others from the mirror.
@@ -43,7 +45,7 @@ private:
 /// throttle with the brake released. It steps its own clock so that a minute takes no minute.
 class TestRun {
 public:
-    TestRun(Object& locomotive, Object* coach_set, int cars) {
+    TestRun(Object& locomotive, Object* coach_set, int cars, int engines = 1) {
         Object& top = Object::create("train");
         power = instantiate(*locomotive.findChild("EnginePower"), top)
                     .component<EnginePowerCalculation>();
@@ -51,7 +53,8 @@ public:
         const auto couple = [&](Object& model) {
             train.TrainPattern.push_back(instantiate(model, top).component<CompartmentData>());
         };
-        couple(*locomotive.findChild("EngineModel"));
+        for (int engine = 0; engine < engines; ++engine)
+            couple(*locomotive.findChild("EngineModel"));
         if (coach_set) {
             const auto counts = coach_set->component<TrainConfigurationData>()->carCounts(cars);
             for (int kind = 0; const int count : counts) {
@@ -168,6 +171,22 @@ TEST_F(ShippedLocomotives, EachStartsItsHeaviestTrainReachesItsCardSpeedAndPulls
             "units, {:.1f} km/h at last; 0-60 km/h in {:.2f} s\n",
             card->nameValue, start_time, card->maxspeed, near_top_time, near_top_distance, leg,
             level.speed, brisk.seconds);
+    }
+
+    // Two locomotives running light are the briskest formation; even they, at full throttle, stay
+    // within what passengers find comfortable, so that a careful driver keeps the comfort score.
+    for (const auto& card : engines) {
+        Object& locomotive = shelf.open(*card->object().component<AssetBundleClass>());
+        SCOPED_TRACE(card->nameValue);
+        TestRun light(locomotive, nullptr, 0, 2);
+        float hardest = 0;
+        for (float second_ago = 0;
+             light.speed < static_cast<float>(card->maxspeed) - 1 && light.seconds < 600;) {
+            second_ago = light.speed;
+            for (int frame = 0; frame < 60; ++frame) light.step();
+            hardest = std::max(hardest, light.speed - second_ago);
+        }
+        EXPECT_LE(hardest, kComfortableGain);
     }
 
     // The braking hint is timed by the full brake's distance, so that distance must be one that

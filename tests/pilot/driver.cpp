@@ -36,6 +36,10 @@ constexpr float kShortOfSignal = 12;
 constexpr float kSightOfSignals = 300;
 constexpr float kRammingSpeed = 40;
 constexpr float kQuittingSpeed = 30;
+/// The full brake is sharp above walking pace, so the last units to the mark are taken at this.
+constexpr float kCreepToTheMark = 4;
+constexpr float kCreepingRun = 3;
+constexpr float kShortOfTheMark = 2;
 
 /// The speed from which the train can slow to `final_speed` within `distance`.
 float brakingCurve(float final_speed, float distance) {
@@ -165,7 +169,10 @@ float Driver::wantedSpeed() const {
                    ? wanted
                    : std::max(wanted, kRammingSpeed);
     }
-    if (view.station_distance) slowTo(0, *view.station_distance - 2);
+    if (view.station_distance) {
+        const float to_the_mark = *view.station_distance - kShortOfTheMark;
+        slowTo(to_the_mark > 0 ? kCreepToTheMark : 0, to_the_mark - kCreepingRun);
+    }
     return wanted;
 }
 

@@ -13,7 +13,10 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<float, 3> kWaitingValues{30, 36, 42};
+/// Minutes. A third of one is booked on each side of a stop, a quarter of one (in seconds) is
+/// each of alighting and boarding: so a train that leaves as boarding ends keeps a few minutes in
+/// hand at each stop, and no more.
+constexpr std::array<float, 3> kWaitingValues{8, 10, 12};
 /// What running through a station saves, in hours.
 constexpr float kSavedBySkipping = 0.2f;
 

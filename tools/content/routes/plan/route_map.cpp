@@ -16,7 +16,7 @@ constexpr int kTrunkArm = 1;
 constexpr int kBranchArm = 0;
 
 // How a careful driver drives.
-constexpr float kShareOfLimit = 0.92f;
+constexpr float kShareOfLimit = 0.95f;
 constexpr float kKmhGainedEachSecond = 3;
 constexpr float kSecondsToSpare = 10;
 constexpr float kSecondsInTimetableMinute = 5;

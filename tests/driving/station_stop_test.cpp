@@ -5,6 +5,7 @@
 #include "driving/stops/station_stop_controller.h"
 #include "network/stations/platform_controller.h"
 #include "network/track/track_item.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "presentation/cameras/camera_controller.h"
 #include "support/started_drive.h"
@@ -47,6 +48,30 @@ TEST_F(StationStop, AMidStopMarksTheWayOnAndGivesBackTheViewChosenBeforeIt) {
 
     ASSERT_TRUE(runUntil([] { return findShown("ThrottleLever"); }, 60));
     EXPECT_EQ(cameras.currentCategory, chosen);
+}
+
+TEST_F(StationStop, AStopKeepsTheStationsSceneryAndTakesDownTheLegBehind) {
+    planTrip({1, 2, 3});
+    openDrive();
+    // Each station's scenery stands under a top object of the station's name.
+    const auto block = [](std::string_view station) {
+        for (const Ref<Object>& top : topObjects()) {
+            if (top->name == station) return top;
+        }
+        return Ref<Object>();
+    };
+    const Ref<Object> start = block("Aldmere");
+    const Ref<Object> here = block("Fenwick Cross");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(here);
+    EXPECT_FALSE(block("Harrow Mill"));
+    boardPassengers();
+    ASSERT_TRUE(driveToNextStop());
+    boardPassengers();
+    runSeconds(10);
+    EXPECT_FALSE(start) << "the leg behind is taken down";
+    EXPECT_EQ(block("Fenwick Cross"), here) << "the station the train stands at is kept";
+    EXPECT_TRUE(block("Harrow Mill"));
 }
 
 TEST_F(StationStop, AOneLegTripEndsInItsDebriefingOnceTheDoorsAreOpen) {

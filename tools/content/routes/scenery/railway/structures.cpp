@@ -130,17 +130,21 @@ private:
         }
     }
 
-    /// A through truss with a bowed top chord, braced overhead where it clears the wires.
+    /// A through truss, braced overhead where it clears the wires: in the lowlands with a bowed
+    /// top chord, elsewhere with a straight one.
     void addTruss(Stretch span, Color paint) {
         constexpr int kPanels = 8;
         constexpr float kLowestBrace = 4.4f;
+        constexpr float kStraightChord = 5.4f;
+        const bool bowed = site.plan.route.landscape == Landscape::lowland;
         MeshBuilder& mesh = parts[Layer::solid];
         const auto foot = [&](float x, int joint) {
             return Vec3(x, -0.5f, span.from + span.length() * joint / kPanels);
         };
         const auto head = [&](float x, int joint) {
             const float share = static_cast<float>(joint) / kPanels;
-            return foot(x, joint) + kUp * (joint % kPanels == 0 ? 0 : 3 + 14 * share * (1 - share));
+            const float rise = bowed ? 3 + 14 * share * (1 - share) : kStraightChord;
+            return foot(x, joint) + kUp * (joint % kPanels == 0 ? 0 : rise);
         };
         for (int joint = 0; joint < kPanels; ++joint) {
             for (const float x : {-kDeckHalfWidth, kDeckHalfWidth}) {

@@ -46,15 +46,18 @@ std::vector<View> viewsOf(const TrackPlan& plan) {
         both(fmt::format("line{}", leg.to ? plan.stations.at(*leg.to).description.id : 0), leg.line,
              leg.open.middle());
         if (!leg.to) both("junction", leg.line, leg.extent.to - 120);
+        // Named by the leg's far station as well, so that two of a kind on a route both stay.
+        const int to = leg.to ? plan.stations.at(*leg.to).description.id : 0;
         for (const FeatureDescription& feature : leg.description.features) {
             const Stretch stretch = leg.stretchOf(feature);
             if (feature.kind == FeatureKind::tunnel) {
-                both("tunnel", leg.line, stretch.from - 110);
+                both(fmt::format("tunnel{}", to), leg.line, stretch.from - 110);
             } else if (feature.kind == FeatureKind::river || feature.kind == FeatureKind::viaduct) {
-                both(feature.kind == FeatureKind::river ? "bridge" : "viaduct", leg.line,
-                     stretch.from - 90);
+                both(fmt::format("{}{}", feature.kind == FeatureKind::river ? "bridge" : "viaduct",
+                                 to),
+                     leg.line, stretch.from - 90);
             } else if (feature.kind == FeatureKind::underpass) {
-                both("underpass", leg.line, stretch.middle() - 100);
+                both(fmt::format("underpass{}", to), leg.line, stretch.middle() - 100);
             }
         }
     }

@@ -28,6 +28,18 @@
 
 namespace velmora {
 
+std::array<Material, 3> InputController::signalLamps() {
+    constexpr std::array kColours{Color::hex(0xFF2A1E), Color::hex(0xFFB400), Color::hex(0x1EF08C)};
+    constexpr float kHalo = 0.3f;
+    std::array<Material, 3> lamps;
+    for (std::size_t aspect = 0; aspect < lamps.size(); ++aspect) {
+        lamps[aspect].color = kColours[aspect];
+        lamps[aspect].unlit = true;
+        lamps[aspect].halo = kHalo;
+    }
+    return lamps;
+}
+
 void InputController::initialize() {
     pantographStarting = true;
     const Object& engine = Game::playerTrainManager->engineBody();

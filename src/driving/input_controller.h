@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/graphics/material.h"
 #include "platform/scene/component.h"
 
 namespace velmora {
@@ -63,12 +66,17 @@ public:
     Ref<CabController> cabController;
     /// The pantographs of a passenger locomotive are still to rise at the start of the trip.
     bool pantographStarting = false;
+    /// The lamps of the signals, by aspect: Red, Yellow, Green.
+    std::array<Material, 3> signal_mat = signalLamps();
 
     /// Once the player's train exists. Each controller subscribes to the drive's events as it is
     /// initialised, so they hear of them in this order.
     void initialize();
     bool initialised() const { return static_cast<bool>(drivingControls); }
     void MyUpdate();
+
+private:
+    static std::array<Material, 3> signalLamps();
 };
 
 }  // namespace velmora

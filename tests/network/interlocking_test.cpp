@@ -193,6 +193,27 @@ TEST_F(Interlocking, ComputerDriverStopsShortOfARedSignalAndGoesOnWhenItClears) 
     EXPECT_NEAR(driver.distanceToStation(), 13, 3);
 }
 
+TEST_F(Interlocking, ComputerDriverHeedsTheRedSignalItLastSawWhenThePathHoldsNone) {
+    TrainController& slow = place(1, 4, 2);
+    ASSERT_TRUE(plan(slow, 2));
+    TrainController& train = placeDriven(1, 3, 2);
+    const AITrainManager& driver = *train.object().component<AITrainManager>();
+    railway.open();
+    drive(slow, 100);
+    ASSERT_TRUE(runUntil([&] { return slow.pathFinder->getDistanceToStation() < 500; }, 90));
+    drive(slow, 0);
+    ASSERT_TRUE(runUntil([&] { return driver.state == AIState::signalStop; }, 200));
+
+    const Ref<TrackItem> signal = train.pathFinder->getNextSignalItem();
+    std::erase_if(train.pathFinder->selected_path->path,
+                  [](const PathInfo& step) { return step.item->signal(); });
+    runFrames();
+    EXPECT_EQ(driver.state, AIState::signalStop);
+    signal->signal()->changeSignalState(Green);
+    runFrames();
+    EXPECT_EQ(driver.state, AIState::run);
+}
+
 TEST_F(Interlocking, ComputerDriverAtItsSpeedSlowsGentlyWhenTheTripEnds) {
     TrainController& train = placeDriven(1, 3, 2);
     AITrainManager& driver = *train.object().component<AITrainManager>();

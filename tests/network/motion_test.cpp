@@ -68,6 +68,19 @@ TEST_F(Motion, ReversingTrainReportsWhenItsLastCarReachesPoints) {
     EXPECT_NEAR(points->track_position, train.cars.back()->current_position, 0.5f);
 }
 
+TEST_F(Motion, FlushingForgetsTheSlotsAndEveryCarsNextItem) {
+    TrainController& train = place(2, 3, 3);
+    drive(train, 40);
+    runSeconds(1);
+    ASSERT_TRUE(train.track_item[slotOf(TrackItemType::Signal)]);
+    ASSERT_TRUE(train.cars.back()->nextItem());
+    train.FlushNextTrackItems();
+    EXPECT_THAT(train.track_item, testing::Each(testing::IsNull()));
+    for (const Ref<CompartmentController>& car : train.cars) EXPECT_FALSE(car->nextItem());
+    runFrames();
+    EXPECT_TRUE(train.track_item[slotOf(TrackItemType::Signal)]) << "found again";
+}
+
 TEST_F(Motion, CarsDoNotPileUpAtTheEndOfATrack) {
     TrainController& train = place(2, 3, 3);
     drive(train, 200);

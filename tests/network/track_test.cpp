@@ -1,5 +1,8 @@
+#include "driving/game.h"
+#include "driving/input_controller.h"
 #include "network/paths/route_search.h"
 #include "network/signals/changing_signal.h"
+#include "network/signals/signal_controller.h"
 #include "network/stations/path_finder.h"
 #include "network/track/connecting_track.h"
 #include "network/track/track_change_tech_controller.h"
@@ -34,8 +37,20 @@ TEST_F(MainTrack, KeepsItsItemsInOrderAndLinked) {
     EXPECT_TRUE(track.removeItem(*middle));
     EXPECT_THAT(near->adjacent_track_items, ElementsAre(nullptr, twin));
     EXPECT_THAT(twin->adjacent_track_items, ElementsAre(near, far));
+    EXPECT_THAT(middle->adjacent_track_items, ElementsAre(near, twin)) << "it keeps its own";
     EXPECT_FALSE(track.removeItem(*middle));
     expected_errors = 1;
+
+    // Fixed items see past the trains between them, and the trains see the fixed items.
+    const Ref<TrackItem> train = holder.add<TrackItem>(TrackItemType::Train);
+    train->track_position = 30;
+    track.sortAndInsertTrackItems(*train, far);
+    EXPECT_THAT(track.items(), ElementsAre(near, train, twin, far));
+    EXPECT_EQ(near->nextFixedItem(Direction::forward), twin);
+    EXPECT_EQ(twin->nextFixedItem(Direction::backward), near);
+    EXPECT_EQ(train->nextFixedItem(Direction::backward), near);
+    EXPECT_EQ(insert(20)->nextFixedItem(Direction::forward), twin);
+    EXPECT_EQ(train->nextFixedItem(Direction::backward)->track_position, 20);
 }
 
 class Points : public RailwayTest {
@@ -136,21 +151,52 @@ TEST_F(Stations, OfferOnlyEmptyTracksOfAFittingType) {
     EXPECT_FALSE(network.getStation(2, 3, PlatformType::passenger));
 }
 
-using Lamps = EngineTest;
+class Lamps : public EngineTest {
+protected:
+    static InputController& openHub() {
+        Game::inputController = Object::create("GameScene").add<InputController>();
+        return Game::hub();
+    }
+
+    /// A signal post whose lamp shows its model's own blue.
+    static Material& lampOf(Object& post) {
+        Material& lamp = post.addChild("SignalRed").add<MeshRenderer>().material;
+        lamp.color = Color::hex(0x0000FF);
+        post.add<ChangingSignal>().signalitem = post;
+        return lamp;
+    }
+};
 
 TEST_F(Lamps, FollowTheirSignalWithALag) {
+    const InputController& hub = openHub();
     Object& post = Object::create("signal");
     SignalController& signal = post.add<SignalController>();
-    const Material& lamp = post.addChild("SignalRed").add<MeshRenderer>().material;
-    post.add<ChangingSignal>().signalitem = post;
+    const Material& lamp = lampOf(post);
+    runFrames();
+    EXPECT_EQ(lamp.color.b, 1);
     runSeconds(3);
-    EXPECT_GT(lamp.color.r, lamp.color.g);
+    EXPECT_EQ(lamp, hub.signal_mat[0]);
 
     signal.changeSignalState(SignalState::Green);
     runSeconds(1);
-    EXPECT_GT(lamp.color.r, lamp.color.g);
+    EXPECT_EQ(lamp, hub.signal_mat[0]);
     runSeconds(7);
-    EXPECT_GT(lamp.color.g, lamp.color.r);
+    EXPECT_EQ(lamp, hub.signal_mat[2]);
+}
+
+TEST_F(Lamps, LightUpOnlyOnceTheHubExistsAndLeaveAnUnchangedAspectAlone) {
+    Object& post = Object::create("signal");
+    post.add<SignalController>();
+    Material& lamp = lampOf(post);
+    runSeconds(12);
+    EXPECT_EQ(lamp.color.b, 1);
+
+    const InputController& hub = openHub();
+    runSeconds(3);
+    EXPECT_EQ(lamp, hub.signal_mat[0]);
+    lamp.color = Color::hex(0x00FF00);
+    runSeconds(12);
+    EXPECT_EQ(lamp.color.g, 1) << "a second Red must not touch the material";
 }
 
 TEST_F(Lamps, BlinkFromDarkToBright) {

@@ -21,6 +21,7 @@
 #include "platform/desktop/gl/program.h"
 #include "platform/desktop/gl/render_target.h"
 #include "platform/desktop/offscreen_backend.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/quality.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/scenes.h"
@@ -49,6 +50,7 @@ constexpr float kWarmUpSeconds = 10;
 constexpr int kLogicFrames = 1200;
 constexpr int kStationsPerTwoTrains = 1;
 constexpr int kFewestStations = 4;
+constexpr float kCameraHeight = 5;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -269,6 +271,9 @@ bool benchTraffic(const Options& options, int trains) {
     const int stations = std::max(kFewestStations, trains / 2 * kStationsPerTwoTrains + 2);
     test::Railway railway(engine, test::Railway::line(stations));
     railway.addComputerTrains(trains);
+    // As in a drive, a camera watches one end of the line, and the trains far from it go inactive.
+    Object::create("Camera").add<Camera>().object().setPosition(
+        railway.network().train_list.front()->object().position() + kCameraHeight * kUp);
     railway.open();
     for (const float end = timing::realNow() + kWarmUpSeconds; timing::realNow() < end;) {
         engine.runFrame();

@@ -15,9 +15,18 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
+#include "platform/spline/spline.h"
+#include "platform/spline/spline_follower.h"
 
 namespace velmora::test {
 namespace {
+
+/// Where a point stands on its spline. The cars of a far train do not keep their objects in place.
+Vec3 placeOf(const TrainPoint& point) {
+    const SplineFollower& follower = *point.mysplinewalkerdistance;
+    const SplineCurve& curve = follower.spline->curve();
+    return curve.at(std::clamp(follower.position, 0.0, double{curve.length()})).position;
+}
 
 constexpr float kCarWidth = 1.45f;
 constexpr float kCouplingSlack = 0.15f;
@@ -132,9 +141,9 @@ void TrafficJudge::timeWaits(Watched& watched) {
 }
 
 void TrafficJudge::measureCars(Watched& watched) {
-    watched.points.assign(1, watched.train->object().position());
+    watched.points.assign(1, placeOf(*watched.train));
     for (const Ref<CompartmentController>& car : watched.train->cars) {
-        const Vec3 rear = car->object().position();
+        const Vec3 rear = placeOf(*car);
         if (std::abs(glm::distance(watched.points.back(), rear) - car->gap) > kCouplingSlack) {
             derail(watched);
         }

@@ -79,6 +79,7 @@ bool AITrainAssistant::prepareLeg() {
     }
     aitrainmanager->clearLookAhead();
     network.unsubscribeAll(*trainController);
+    trainController->FlushNextTrackItems();
     return true;
 }
 

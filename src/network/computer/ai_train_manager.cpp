@@ -68,7 +68,7 @@ void AITrainManager::Update() {
     try {
         CheckForTrackItems();
         ApplySpeeds();
-        trainController->MyUpdate();
+        trainController->MyUpdate(soundActive);
         if (timing::frame() % kFramesPerRespacing == 0) trainController->ReassigningPosition();
     } catch (const std::exception& failure) {
         FeatureManager::handleException(failure.what());
@@ -76,6 +76,7 @@ void AITrainManager::Update() {
 }
 
 void AITrainManager::CheckForTrackItems() {
+    trainController->item->track_position = trainController->current_position;
     if (!trainController->pathFinder->selected_path) {
         state = AIState::station_stop;
         return;
@@ -84,8 +85,12 @@ void AITrainManager::CheckForTrackItems() {
     signal_ahead.update(*trainController);
     if (state == AIState::station_stop) return;
     SlowSpeeds();
-    CheckForsignal();
+    CheckForsignal(true);
+    const bool nears_platform =
+        trainController->pathFinder->completion_state == PathCompletionState::full_path &&
+        (state == AIState::run || state == AIState::approachingStation);
     checkForStation();
+    if (nears_platform) CheckForsignal(false);
 }
 
 void AITrainManager::SlowSpeeds() {
@@ -104,17 +109,31 @@ void AITrainManager::SlowSpeeds() {
     }
 }
 
-void AITrainManager::CheckForsignal() {
-    const Ref<TrackItem> signal = trainController->pathFinder->getNextSignalItem();
-    if (signal != signal_ahead.item()) {
-        signal_ahead.clear();
-        signal_ahead.update(*trainController);
+void AITrainManager::CheckForsignal(bool checkOutofPath) {
+    const TrainPathFinder& finder = *trainController->pathFinder;
+    const Ref<TrackItem> signal = finder.getNextSignalItem();
+    float distance = PathLookAhead::kNoDistance;
+    if (signal) {
+        if (signal != signal_ahead.item()) {
+            signal_ahead.clear();
+            signal_ahead.update(*trainController);
+        }
+        if (signal->signal()->state() != SignalState::Red) {
+            if (state == AIState::signalStop && checkOutofPath) state = AIState::run;
+            return;
+        }
+        distance = finder.getDistanceToItem(signal);
+    } else {
+        // A signal that has left the path, which ends short of the next one, still holds the
+        // train while it shows Red.
+        const Ref<TrackItem> stored = signal_ahead.item();
+        if (!stored || !checkOutofPath || stored->signal()->state() != SignalState::Red) {
+            if (state == AIState::signalStop) state = AIState::run;
+            return;
+        }
+        distance = signal_ahead.distance();
     }
-    if (signal && signal->signal()->state() == SignalState::Red) {
-        if (signal_ahead.distance() < kSignalRange) state = AIState::signalStop;
-    } else if (state == AIState::signalStop) {
-        state = AIState::run;
-    }
+    if (distance < kSignalRange && state != AIState::station_stop) state = AIState::signalStop;
 }
 
 void AITrainManager::checkForStation() {

@@ -62,7 +62,8 @@ private:
 
     void CheckForTrackItems();
     void SlowSpeeds();
-    void CheckForsignal();
+    /// `checkOutofPath` also heeds the last signal seen once the path holds none.
+    void CheckForsignal(bool checkOutofPath);
     void checkForStation();
     void ApplySpeeds();
     SpeedOrder speedOrder() const;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "driving/game.h"
+#include "driving/input_controller.h"
 #include "network/signals/signal_controller.h"
 #include "platform/assets/component_type.h"
 #include "platform/base/random.h"
@@ -13,9 +15,6 @@ namespace {
 
 constexpr float kMinLightUpDelay = 0.1f;
 constexpr float kMaxLightUpDelay = 2.5f;
-/// By `SignalState`.
-constexpr std::array kLampColors{Color::hex(0xFF2A1E), Color::hex(0xFFB400), Color::hex(0x1EF08C)};
-constexpr float kLampHalo = 0.3f;
 
 constexpr float kBlinkInterval = 0.5f;
 constexpr Color kBlinkDark = Color::hex(0x858585);
@@ -28,22 +27,21 @@ VELMORA_COMPONENT(RedLight);
 
 void ChangingSignal::Start() {
     signal = object().findChild("SignalRed")->component<MeshRenderer>();
-    signalitem->component<SignalController>()->signalStateChangedEvent.add(
-        this, &ChangingSignal::changeSignal);
     startRoutine(lightUp());
 }
 
 Routine ChangingSignal::lightUp() {
+    while (!Game::inputController) co_await nextFrame();
+    signalitem->component<SignalController>()->signalStateChangedEvent.add(
+        this, &ChangingSignal::changeSignal);
     co_await seconds(random::range(kMinLightUpDelay, kMaxLightUpDelay));
     changeSignal(SignalState::Red);
 }
 
 void ChangingSignal::changeSignal(SignalState aspect) {
-    Material lamp;
-    lamp.color = kLampColors.at(static_cast<std::size_t>(aspect));
-    lamp.unlit = true;
-    lamp.halo = kLampHalo;
-    signal->material = lamp;
+    if (aspect == current_state) return;
+    current_state = aspect;
+    signal->material = Game::hub().signal_mat.at(static_cast<std::size_t>(aspect));
 }
 
 void RedLight::Start() {

@@ -7,8 +7,8 @@ namespace velmora {
 
 class MeshRenderer;
 
-/// The lamp of a signal's model, which is its child "SignalRed". It shows the aspect that the
-/// signal last announced.
+/// The lamp of a signal's model, which is its child "SignalRed". Once the drive's hub exists it
+/// shows the aspect that the signal last announced, in the hub's lamp materials.
 class ChangingSignal : public Component {
 public:
     /// The object with the `SignalController`.
@@ -24,6 +24,8 @@ private:
     void changeSignal(SignalState aspect);
 
     Ref<MeshRenderer> signal;
+    /// Yellow, so that the first Red is applied.
+    SignalState current_state = SignalState::Yellow;
 };
 
 /// A lamp that blinks by itself, with no link to the interlocking.

@@ -26,21 +26,18 @@ void TrackItem::Start() {
 
 Routine TrackItem::joinNetwork() {
     while (!TrackChangeTechController::trackManager) co_await nextFrame();
-    const SplineFollower& follower = *object().component<SplineFollower>();
+    SplineFollower& follower = *object().component<SplineFollower>();
     connected_track = follower.spline;
     track_position = static_cast<float>(follower.position);
     TrackChangeTechController::trackManager->AddTrackItem(*this);
     isInitialized = true;
+    // A fixed item never moves again, and a network has thousands: the engine need not visit its
+    // follower every frame.
+    if (!isMoving()) follower.setEnabled(false);
 }
 
 Ref<TrainController> TrackItem::getTrainController() const {
     return train_point ? train_point->train() : nullptr;
-}
-
-Ref<TrackItem> TrackItem::nextFixedItem(Direction direction) const {
-    Ref<TrackItem> item = neighbour(direction);
-    while (item && item->isMoving()) item = item->neighbour(direction);
-    return item;
 }
 
 Ref<TrainController> TrackItem::trainBeside(Direction side) const {

@@ -13,6 +13,7 @@ class PlatformController;
 class SignalController;
 class Spline;
 class TrainController;
+class TrackType;
 class TrainPoint;
 
 /// A place on a main track: one end of a set of points, a speed limit, a platform or a signal, or
@@ -47,8 +48,10 @@ public:
     Ref<TrackItem> neighbour(Direction side) const {
         return adjacent_track_items[static_cast<std::size_t>(side)];
     }
-    /// The next fixed item along this track.
-    Ref<TrackItem> nextFixedItem(Direction direction) const;
+    /// The next fixed item along this track; none for an item that is on no main track.
+    Ref<TrackItem> nextFixedItem(Direction direction) const {
+        return fixed_beyond[static_cast<std::size_t>(direction)];
+    }
     /// The train that has its head or a car between this item and the next fixed one.
     Ref<TrainController> trainBeside(Direction side) const;
 
@@ -69,7 +72,14 @@ protected:
     void Start() override;
 
 private:
+    friend class TrackType;
+
     Routine joinNetwork();
+
+    /// The main track whose list holds this item.
+    Ref<TrackType> listed_on;
+    /// The nearest fixed items before and after it there, kept by `TrackType`.
+    std::array<Ref<TrackItem>, 2> fixed_beyond;
 
     /// Points keep their queue on the connecting track instead.
     std::vector<Ref<TrackItem>> subscribed;

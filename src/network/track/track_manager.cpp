@@ -1,6 +1,7 @@
 #include "network/track/track_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "network/computer/ai_train_manager.h"
 #include "network/paths/train_path_finder.h"
@@ -25,13 +26,21 @@ void TrackManager::Start() {
 }
 
 Ref<TrackType> TrackManager::trackOf(Ref<Spline> spline) const {
-    const auto found = std::ranges::find_if(
-        tracks, [&](const Ref<TrackType>& track) { return track->track == spline; });
-    return found == tracks.end() ? nullptr : *found;
+    if (indexed_tracks != tracks.size()) {
+        track_of_spline.clear();
+        for (const Ref<TrackType>& track : tracks | std::views::reverse) {
+            track_of_spline[track->track.get()] = track;
+        }
+        indexed_tracks = tracks.size();
+    }
+    const auto found = track_of_spline.find(spline.get());
+    return found == track_of_spline.end() ? nullptr : found->second;
 }
 
-void TrackManager::AddTrackItem(TrackItem& item) {
-    if (const auto track = trackOf(item.connected_track)) track->sortAndInsertTrackItems(item);
+void TrackManager::AddTrackItem(TrackItem& item, Ref<TrackItem> near) {
+    if (const auto track = trackOf(item.connected_track)) {
+        track->sortAndInsertTrackItems(item, near);
+    }
 }
 
 void TrackManager::removeTrackItem(TrackItem& item, Ref<TrackItem> item_crossed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "network/network_types.h"
@@ -24,8 +25,9 @@ public:
     /// The trip is ending: computer-driven trains choose no new speeds.
     bool isStopping = false;
 
-    /// An item on a connecting spline goes into no list.
-    void AddTrackItem(TrackItem& item);
+    /// An item on a connecting spline goes into no list. `near`, an item on the same main track,
+    /// is where to start looking for its place.
+    void AddTrackItem(TrackItem& item, Ref<TrackItem> near = {});
     /// `item_crossed` is named in the log should the removal fail.
     void removeTrackItem(TrackItem& item, Ref<TrackItem> item_crossed = {});
     void AddTrain(TrainController& train);
@@ -64,6 +66,9 @@ private:
     Routine watchProximity();
 
     RoutineHandle refresh;
+    /// `tracks` by spline, made again whenever their number changes.
+    mutable std::unordered_map<const Spline*, Ref<TrackType>> track_of_spline;
+    mutable std::size_t indexed_tracks = 0;
 };
 
 }  // namespace velmora

@@ -9,7 +9,8 @@ namespace velmora {
 class Spline;
 class TrackItem;
 
-/// A main track: its spline and the items on it, for the length of a drive.
+/// A main track: its spline and the items on it, for the length of a drive. The items are linked
+/// to their neighbours, so that a train which passes one takes its new place in a few steps.
 class TrackType : public Component {
 public:
     Ref<Spline> track;
@@ -17,14 +18,19 @@ public:
     VELMORA_FIELDS(TrackType, track);
 
     /// By ascending position; of two at one position the newer comes last.
-    const std::vector<Ref<TrackItem>>& items() const { return track_items; }
+    std::vector<Ref<TrackItem>> items() const;
+    Ref<TrackItem> first() const { return first_item; }
 
-    void sortAndInsertTrackItems(TrackItem& item);
-    /// False, with an error logged, for an item that is not listed.
+    /// Looks for the item's place from `near`, an item on this track, when one is given.
+    void sortAndInsertTrackItems(TrackItem& item, Ref<TrackItem> near = {});
+    /// False, with an error logged, for an item that is not listed. The item keeps its links.
     bool removeItem(TrackItem& item);
 
 private:
-    std::vector<Ref<TrackItem>> track_items;
+    /// The item after which `item` belongs; absent when it comes first.
+    Ref<TrackItem> placeFor(const TrackItem& item, Ref<TrackItem> near) const;
+
+    Ref<TrackItem> first_item;
 };
 
 }  // namespace velmora

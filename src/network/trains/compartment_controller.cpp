@@ -5,11 +5,19 @@
 #include "network/paths/train_path_finder.h"
 #include "network/track/track_item.h"
 #include "network/trains/train_controller.h"
+#include "platform/spline/spline_follower.h"
 
 namespace velmora {
 
-void CompartmentController::MyUpdate(float speed) {
-    Drive(speed, std::abs(speed));
+void CompartmentController::MyUpdate(float speed, bool active) {
+    Drive(speed, std::abs(speed), true);
+    SplineFollower& follower = *mysplinewalkerdistance;
+    follower.placing = active;
+    // The settling after a connecting spline runs in near frames only; the engine places a moved
+    // follower itself.
+    if (!active) return;
+    if (isTrackChangedLastFrame == 1) follower.refresh();
+    if (isTrackChangedLastFrame > 0) --isTrackChangedLastFrame;
 }
 
 void CompartmentController::passed(TrackItem& fixed) {

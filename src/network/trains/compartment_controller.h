@@ -16,8 +16,9 @@ public:
     const float gap;
 
     Ref<TrainController> train() override { return trainController; }
-    /// Called by the head, once a frame.
-    void MyUpdate(float speed);
+    /// Called by the head, once a frame. A point of a far train that is not `active` moves with
+    /// the head without placing its object.
+    void MyUpdate(float speed, bool active);
 
 protected:
     void passed(TrackItem& fixed) override;

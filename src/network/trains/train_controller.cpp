@@ -29,13 +29,13 @@ void TrainController::Start() {
     TrackChangeTechController::trackManager->AddTrain(*this);
 }
 
-void TrainController::MyUpdate() {
-    log::guarded("Exception in Train Controller", [this] {
+void TrainController::MyUpdate(bool active) {
+    log::guarded("Exception in Train Controller", [this, active] {
         const bool held_at_track_end = !is_connecting_spline && mysplinewalkerdistance->overrun > 0;
         if (held_at_track_end) ReassigningPosition();
         Drive(current_speed, current_speed);
         detectNextTrackItems();
-        for (const Ref<CompartmentController>& car : cars) car->MyUpdate(current_speed);
+        for (const Ref<CompartmentController>& car : cars) car->MyUpdate(current_speed, active);
     });
 }
 
@@ -84,6 +84,8 @@ void TrainController::reverseTrain() {
 void TrainController::FlushNextTrackItems() {
     track_item = {};
     looked_ahead_from = {};
+    flushValues();
+    for (const Ref<CompartmentController>& car : cars) car->flushValues();
 }
 
 bool TrainController::checkIfConnectingSpline() const {

@@ -49,10 +49,12 @@ public:
 
     /// Sets `current_speed` from km/h.
     void setSpeed(float kmh) { current_speed = kmh * kUnitsPerKmh * signOf(direction); }
-    /// One frame of motion for the head and its cars.
-    void MyUpdate();
+    /// One frame of motion for the head and its cars. The cars of a train that is not `active`, one
+    /// far from the camera, move without being placed.
+    void MyUpdate(bool active = true);
     /// The cab's forward/reverse command. The head stays the head.
     void reverseTrain();
+    /// Empties the four slots and the head's and every car's next item.
     void FlushNextTrackItems();
     /// Whether the head or any car is on a connecting spline.
     bool checkIfConnectingSpline() const;

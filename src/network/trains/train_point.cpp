@@ -19,6 +19,14 @@ namespace {
 constexpr float kSpeedPerExitUnit = 4.5f;
 constexpr float kShortestExit = 0.75f;
 constexpr float kLongestExit = 2;
+/// A point never enters a connecting spline right at its end.
+constexpr double kShortestEntry = 0.01;
+constexpr int kSettlingFrames = 2;
+constexpr double kHundredths = 100;
+
+double toHundredths(double value) {
+    return std::floor(value * kHundredths) / kHundredths;
+}
 
 TrackManager& network() {
     return *TrackChangeTechController::trackManager;
@@ -51,8 +59,12 @@ void TrainPoint::swapDirection() {
 
 void TrainPoint::placeAt(double position) {
     mysplinewalkerdistance->position = position;
-    mysplinewalkerdistance->refresh();
+    if (placing()) mysplinewalkerdistance->refresh();
     current_position = static_cast<float>(mysplinewalkerdistance->position);
+}
+
+bool TrainPoint::placing() const {
+    return mysplinewalkerdistance->placing;
 }
 
 void TrainPoint::moveOnto(Ref<Spline> spline, double position) {
@@ -63,17 +75,26 @@ void TrainPoint::moveOnto(Ref<Spline> spline, double position) {
 }
 
 void TrainPoint::relist(Ref<TrackItem> item_crossed) {
+    const Ref<TrackItem> near = item_crossed ? item_crossed : item->neighbour(Direction::backward);
     network().removeTrackItem(*item, item_crossed);
     item->track_position = current_position;
-    network().AddTrackItem(*item);
+    network().AddTrackItem(*item, near);
 }
 
-void TrainPoint::Drive(float speed, float exit_speed) {
+void TrainPoint::Drive(float speed, float exit_speed, bool rounded) {
     current_position = static_cast<float>(mysplinewalkerdistance->position);
     mysplinewalkerdistance->speed = std::abs(speed);
     const float early = std::clamp(exit_speed / kSpeedPerExitUnit, kShortestExit, kLongestExit);
-    if (is_connecting_spline && distanceToExit() <= early) changedTrack();
+    if (is_connecting_spline && leavesConnectingSpline(early, rounded)) changedTrack();
     if (!is_connecting_spline) reactToTrackItems();
+}
+
+bool TrainPoint::leavesConnectingSpline(float early, bool rounded) const {
+    if (!rounded) return distanceToExit() <= early;
+    const double position = toHundredths(current_position);
+    return connecting_spline_direction == Direction::forward
+               ? position >= toHundredths(current_track->length()) - early
+               : position <= early;
 }
 
 void TrainPoint::reactToTrackItems() {
@@ -97,7 +118,8 @@ void TrainPoint::changeTrack(TrackItem& entry) {
     connectingTrack = points;
     is_connecting_spline = true;
     connecting_spline_direction = end == 0 ? Direction::forward : Direction::backward;
-    const double beyond = std::abs(mysplinewalkerdistance->position - entry.track_position);
+    const double beyond =
+        std::max(std::abs(mysplinewalkerdistance->position - entry.track_position), kShortestEntry);
     moveOnto(points.spline, end == 0 ? beyond : points.spline->length() - beyond);
 }
 
@@ -118,8 +140,9 @@ void TrainPoint::changedTrack() {
     item->connected_track = current_track;
     item->track_position =
         std::nextafter(exit.track_position, signOf(direction) * std::numeric_limits<float>::max());
-    network().AddTrackItem(*item);
+    network().AddTrackItem(*item, exit);
     nextTrackItem = exit;
+    isTrackChangedLastFrame = kSettlingFrames;
     leftConnectingTrack(points, exit);
 }
 

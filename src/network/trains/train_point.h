@@ -42,15 +42,22 @@ public:
     void swapDirection();
     /// Moves the point along its spline without passing any item.
     void placeAt(double position);
+    /// Whether its follower places its object.
+    bool placing() const;
     /// Takes the place in the main track's list that `current_position` calls for.
     void relist(Ref<TrackItem> item_crossed = {});
+    /// The nearest fixed item ahead, as last looked up.
+    Ref<TrackItem> nextItem() const { return nextTrackItem; }
+    /// Forgets it, so that the point looks ahead anew.
+    void flushValues() { nextTrackItem = {}; }
 
 protected:
     void Awake() override;
 
     /// One frame's motion: follows the step that the follower has made and gives it the speed for
-    /// the next. `exit_speed` decides how early the point leaves a connecting spline.
-    void Drive(float speed, float exit_speed);
+    /// the next. `exit_speed` decides how early the point leaves a connecting spline; `rounded`
+    /// compares positions there to two decimals.
+    void Drive(float speed, float exit_speed, bool rounded = false);
 
     /// The point has passed a fixed item, and has turned off there if the points lay so.
     virtual void passed(TrackItem& fixed) = 0;
@@ -60,7 +67,11 @@ protected:
     /// The nearest fixed item ahead on the main track; looked up anew when absent.
     Ref<TrackItem> nextTrackItem;
 
+    /// Frames left to settle after leaving a connecting spline: 2 as it leaves, then 1, then 0.
+    int isTrackChangedLastFrame = 0;
+
 private:
+    bool leavesConnectingSpline(float early, bool rounded) const;
     void reactToTrackItems();
     void changeTrack(TrackItem& entry);
     void changedTrack();

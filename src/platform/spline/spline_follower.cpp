@@ -33,8 +33,9 @@ void SplineFollower::advanceAll() {
     for (SplineFollower* follower : Roster<SplineFollower>::all()) {
         follower->position += (follower->backward ? -delta : delta) * std::abs(follower->speed);
         follower->overrun = 0;
-        if (follower->placed ==
-            Placement{follower->spline, follower->position, follower->backward}) {
+        if (!follower->placing ||
+            follower->placed ==
+                Placement{follower->spline, follower->position, follower->backward}) {
             continue;
         }
         const double wanted = follower->position;

@@ -23,6 +23,9 @@ public:
 
     /// How far this frame's step would have led beyond the spline's end.
     double overrun = 0;
+    /// While false it moves along its spline without placing its object or stopping at the ends,
+    /// for a point whose object nobody looks at.
+    bool placing = true;
 
     /// Places the object at `position` without advancing it.
     void refresh();

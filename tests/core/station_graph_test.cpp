@@ -1,3 +1,4 @@
+#include "network/computer/itinerary.h"
 #include "support/booted_game.h"
 
 namespace velmora {
@@ -166,6 +167,13 @@ TEST_F(StationGraph, TimetableHasOneRowAStopWithThatLegsMinutes) {
         minutesLeaving(1, forward) + minutesLeaving(2, forward) + minutesLeaving(3, forward);
     EXPECT_GT(whole, 0);
     EXPECT_THAT(timetable(), ElementsAre(0, 0, 0, whole));
+}
+
+TEST_F(StationGraph, TrafficStopsShortOfStationsWhoseSceneryIsNotOnTheDevice) {
+    // Only the lowland route is built in; 9 and 10 lie on the coast route alone.
+    EXPECT_THAT(RemoveNonLocalCities({5, 6, 9, 10}), ElementsAre(5, 6));
+    EXPECT_THAT(RemoveNonLocalCities({9, 10}), ElementsAre(9, 10)) << "never none";
+    EXPECT_THAT(RemoveNonLocalCities({4, 5, 6}), ElementsAre(4, 5, 6));
 }
 
 TEST_F(StationGraph, ALoopInTheCatalogueDoesNotHangTheSearch) {

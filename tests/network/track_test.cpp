@@ -80,16 +80,18 @@ TEST_F(Points, LieAsTheFirstTrainInTheQueueNeedsThem) {
     EXPECT_TRUE(points.switchTracks) << "an empty queue leaves them as they were";
 }
 
-TEST_F(Points, LetTrainsPassOnTheOtherMainTrackOnly) {
+TEST_F(Points, LetOnlyTheSecondTrainPassAndOnlyOnTheOtherMainTrack) {
     near_end->subscribe(one, elsewhere);
     near_end->subscribe(two, elsewhere);
     far_end->subscribe(three, elsewhere);
     EXPECT_EQ(points.rivalsBefore(two).size(), 1U);
+    EXPECT_EQ(points.rivalsBefore(three).size(), 2U) << "a third train may not pass";
+    near_end->removeSubscription(two);
     EXPECT_THAT(points.rivalsBefore(three), IsEmpty());
 
     far_end->removeSubscription(three);
     far_end->subscribe(three, near_end);
-    EXPECT_EQ(points.rivalsBefore(three).size(), 2U);
+    EXPECT_EQ(points.rivalsBefore(three).size(), 1U) << "it runs through the connecting spline";
 }
 
 class Junction : public RailwayTest {

@@ -73,8 +73,9 @@ bool AITrainAssistant::prepareLeg() {
     if (!departure) return false;
 
     currentPlatform = departure->platform();
+    const Direction arrived = trainController->mapDirection.reach_Direction;
     assignTarget();
-    if (trainController->direction != currentPlatform->direction) {
+    if (arrived != trainController->mapDirection.leave_Direction && !trainController->isReverse) {
         Game::trainManager->SwappingTrainOnepoint(*trainController);
     }
     aitrainmanager->clearLookAhead();
@@ -95,7 +96,13 @@ void AITrainAssistant::turnBack() {
         lineFrom(currentStation(), opposite(trainController->mapDirection.leave_Direction));
     if (back.empty()) return;
     std::swap(stopInfos, back);
-    if (!prepareLeg()) std::swap(stopInfos, back);
+    // The train stands facing the leg it gave up, as though it had arrived that way.
+    const MapDirection planned = trainController->mapDirection;
+    trainController->mapDirection.reach_Direction = planned.leave_Direction;
+    if (!prepareLeg()) {
+        std::swap(stopInfos, back);
+        trainController->mapDirection = planned;
+    }
 }
 
 Routine AITrainAssistant::DepartStateHandler() {

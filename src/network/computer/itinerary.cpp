@@ -1,7 +1,10 @@
 #include "network/computer/itinerary.h"
 
+#include <algorithm>
+
 #include "core/app/main_controller.h"
 #include "core/common_functions.h"
+#include "core/packages/asset_bundle_class.h"
 #include "core/route_map/city_class.h"
 #include "core/route_map/route_info.h"
 
@@ -17,9 +20,24 @@ Itinerary lineFrom(int root, Direction direction) {
     return stops;
 }
 
+Itinerary RemoveNonLocalCities(Itinerary stops) {
+    const Routeinfo& map = *MainController::routeInfo;
+    const auto usable = [&](int station_id) {
+        const std::vector<int>& routes = map.station(station_id)->route_id;
+        // A route that the catalogue sells no package for has nothing to download.
+        return routes.empty() || std::ranges::any_of(routes, [&](int route) {
+                   return static_cast<std::size_t>(route) >= map.routeClass.size() ||
+                          map.packageOf(route).isPresent();
+               });
+    };
+    const auto first_unusable = std::ranges::find_if_not(stops, usable);
+    if (first_unusable != stops.begin()) stops.erase(first_unusable, stops.end());
+    return stops;
+}
+
 Itinerary planItinerary(int root, Direction preferred) {
     const Itinerary stops = lineFrom(root, preferred);
-    return stops.empty() ? lineFrom(root, opposite(preferred)) : stops;
+    return RemoveNonLocalCities(stops.empty() ? lineFrom(root, opposite(preferred)) : stops);
 }
 
 }  // namespace velmora

@@ -16,4 +16,8 @@ Itinerary lineFrom(int root, Direction direction);
 /// The same, but the other way where `preferred` has no line.
 Itinerary planItinerary(int root, Direction preferred);
 
+/// The stops before the first station none of whose routes has its scenery on the device, or all
+/// of them when that would leave none.
+Itinerary RemoveNonLocalCities(Itinerary stops);
+
 }  // namespace velmora

@@ -56,11 +56,9 @@ bool ConnectingTrack::getSwitchState(Ref<TrackItem> train) const {
 
 std::vector<TrackSubscription> ConnectingTrack::rivalsBefore(Ref<TrackItem> train) const {
     const auto own = std::ranges::find(subscription, train, &TrackSubscription::train);
-    std::vector<TrackSubscription> rivals;
-    std::copy_if(subscription.begin(), own, std::back_inserter(rivals), [&](const auto& earlier) {
-        return own == subscription.end() || !earlier.keepsClearOf(*own);
-    });
-    return rivals;
+    // Only the second train may pass the first, when both run straight past different ends.
+    if (own - subscription.begin() == 1 && subscription.front().keepsClearOf(*own)) return {};
+    return {subscription.begin(), own};
 }
 
 void ConnectingTrack::moveToFront(Ref<TrackItem> train) {

@@ -60,7 +60,8 @@ public:
     void removeSubscription(Ref<TrackItem> train, Ref<TrackItem> next);
     /// Whether `train` has reserved the way through the connecting spline.
     bool getSwitchState(Ref<TrackItem> train) const;
-    /// The trains before `train` in the queue whose way crosses its own. With none it may pass.
+    /// The trains before `train` in the queue that it must wait for. With none it may pass: it is
+    /// first, or second behind a train that runs straight on past the other end, as it does.
     std::vector<TrackSubscription> rivalsBefore(Ref<TrackItem> train) const;
     void moveToFront(Ref<TrackItem> train);
 

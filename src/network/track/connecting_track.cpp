@@ -57,7 +57,10 @@ bool ConnectingTrack::getSwitchState(Ref<TrackItem> train) const {
 std::vector<TrackSubscription> ConnectingTrack::rivalsBefore(Ref<TrackItem> train) const {
     const auto own = std::ranges::find(subscription, train, &TrackSubscription::train);
     // Only the second train may pass the first, when both run straight past different ends.
-    if (own - subscription.begin() == 1 && subscription.front().keepsClearOf(*own)) return {};
+    if (own != subscription.end() && own - subscription.begin() == 1 &&
+        subscription.front().keepsClearOf(*own)) {
+        return {};
+    }
     return {subscription.begin(), own};
 }
 

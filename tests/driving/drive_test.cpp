@@ -4,15 +4,18 @@
 #include "driving/controls/driving_controller.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stock/panto_anim.h"
+#include "driving/stock/wiper_anim.h"
 #include "driving/stops/door_script.h"
 #include "network/assembly/rolling_stock.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "progression/feed/message_system.h"
 #include "progression/scoring/score_controller.h"
 #include "services/house_adverts.h"
 #include "support/started_drive.h"
+#include "theme/palette.h"
 
 namespace velmora {
 namespace {
@@ -112,6 +115,31 @@ TEST_F(Drive, LoweredPantographsCutTractionForThatDriveOnly) {
     runSeconds(1);
     openDrive();
     EXPECT_FALSE(PantoAnim::isAvailable);
+}
+
+TEST_F(Drive, AfterARouteChangeTheCabSwitchesStandAsThePlayerLeftThem) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    hand.click("CabLightButton");
+    hand.click("WiperButton");
+    runSeconds(1);
+
+    // An interchange reloads the drive for the leg on the other route.
+    trip().currentStationIndex = 1;
+    trip().targetStationIndex = 2;
+    Game::reLoadScene = true;
+    Game::platform_id = 1;
+    MainController::dynamicLoad->OpenScene(kDriveScene);
+    ASSERT_TRUE(runUntil([] { return !MainController::dynamicLoad->isShowing(); }, 60));
+    boardPassengers();
+    for (const char* button : {"CabLightButton", "WiperButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(findShown(button)->component<Image>()->color, theme::kYellow);
+    }
+    const auto wipers = Game::playerTrainManager->engineBody().component<WiperAnimData>();
+    EXPECT_TRUE(std::ranges::all_of(wipers->_wiperanim, &WiperAnim::sweeping));
+    EXPECT_EQ(findShown("HeadlightButton")->component<Image>()->color, theme::kWhite);
 }
 
 TEST_F(Drive, TheEmergencyBrakeStopsATrainWithTwoLevers) {

@@ -62,8 +62,9 @@ TEST_F(Hints, TheBrakingHintGivesItsSpeedsInThePlayersUnit) {
     Game::hub().helpController->CryForHelp(HelpType::Braking);
     runSeconds(3);
     EXPECT_TRUE(
-        shows("Your stop is near, and trains stop slowly. Power right down brakes hardest. "
-              "Aim for 35 at distance 100, and 20 at distance 30."));
+        shows("Your stop is near. Slow early and gently with the lever low, in the coast band: 35 "
+              "at distance 100, 20 at 30, then creep up to the mark. Pull it right down only at "
+              "walking pace, or passengers feel it."));
 }
 
 TEST_F(Hints, TheBrakingHintSendsADriverWithABrakeLeverToIt) {
@@ -79,9 +80,9 @@ TEST_F(Hints, TheBrakingHintSendsADriverWithABrakeLeverToIt) {
     Game::hub().helpController->CryForHelp(HelpType::Braking);
     runSeconds(3);
     EXPECT_TRUE(
-        shows("Your stop is near, and trains stop slowly. Drag the brake lever up to "
-              "brake; power right down first. Aim for 60 at distance 100, and 30 at "
-              "distance 30."));
+        shows("Your stop is near. Power right down, then brake gently with the brake lever: 60 at "
+              "distance 100, 30 at 30, then creep up to the mark. Full brake only at walking "
+              "pace, or passengers feel it."));
 }
 
 TEST_F(Hints, NoneIsUsedUpBehindTheLoadingPanel) {

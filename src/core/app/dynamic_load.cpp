@@ -9,8 +9,10 @@
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/timing.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "services/feature_manager.h"
 
 namespace velmora {
@@ -26,6 +28,8 @@ constexpr std::array kTips{
 constexpr int kPercentPerStep = 10;
 constexpr int kLoadAtPercent = 50;
 constexpr float kStepSeconds = 0.1f;
+/// Real seconds for the runner to cross the line.
+constexpr float kRunnerCrossing = 2.4f;
 
 }  // namespace
 
@@ -41,6 +45,7 @@ void DynamicLoad::openDrive() {
     driveOpening();
     loadingDescription->text = LocalizationManager::GetLocalizedValue(
         kTips.at(random::range(0, static_cast<int>(kTips.size()))));
+    stopRoutines();
     startRoutine(LoadRoutine(kDriveScene));
 }
 
@@ -50,9 +55,22 @@ Routine DynamicLoad::LoadRoutine(int scene) {
         if (percent == kLoadAtPercent) scenes::load(scene);
         co_await seconds(kStepSeconds);
     }
+    startRoutine(keepRunning());
+}
+
+// The scenery settles for several seconds after the bar is full; the runner shows that it does.
+Routine DynamicLoad::keepRunning() {
+    runner->object().setActive(true);
+    for (float crossed = 0; isShowing(); crossed += timing::realDelta() / kRunnerCrossing) {
+        const float along = crossed - std::floor(crossed);
+        runner->region = {{along, 0.5f}, {along, 0.5f}};
+        co_await nextFrame();
+    }
+    runner->object().setActive(false);
 }
 
 void DynamicLoad::Initialize() {
+    runner->object().setActive(false);
     showProgress(0);
     loadingDescription->text = "";
     container->setActive(true);

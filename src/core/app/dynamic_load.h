@@ -10,6 +10,7 @@ namespace velmora {
 
 class Image;
 class Text;
+class Widget;
 
 /// Switches scenes, and owns the loading panel that covers the boot and the building of a drive.
 /// One lives for the whole run, as `MainController::dynamicLoad`.
@@ -20,6 +21,8 @@ public:
     Ref<Text> progressPercent;
     /// The boot's status, or a tip.
     Ref<Text> loadingDescription;
+    /// Runs along the line once the bar is full, while the drive is still being built.
+    Ref<Widget> runner;
 
     /// The drive scene is about to open; the menu frame puts its bars away.
     Event<> driveOpening;
@@ -37,6 +40,7 @@ public:
 private:
     void openDrive();
     Routine LoadRoutine(int scene);
+    Routine keepRunning();
     void showProgress(int percent);
 };
 

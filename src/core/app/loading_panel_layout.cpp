@@ -18,8 +18,8 @@ void addEmblem(Node parent) {
     text(parent, "Name", Role::Display, "VELMORA").fontSize(140).color(kWhite).centreText();
 }
 
-/// The bar is drawn as a line diagram, with stations along it.
-Node addLine(Node parent) {
+/// The bar is drawn as a line diagram, with stations along it and a train that runs along it.
+Node addLine(Node parent, DynamicLoad& loading) {
     const Node diagram = group(parent, "Line").height(kStationSize).margin(kStationSize, 24);
     const Gauge progress = bar(diagram, "Progress", kYellow);
     progress.track.color(kWhite.withAlpha(0.18f)).align(Align::Fill, Align::Centre);
@@ -28,6 +28,9 @@ Node addLine(Node parent) {
         station.at({static_cast<float>(i) / (kStations - 1), 0.5f});
         box(station, "Centre", kNavy, Image::kRound).margin(9);
     }
+    const Node runner = box(diagram, "Runner", kWhite, 18).size(84, 36).at({0, 0.5f}).hidden();
+    icon(runner, "train", 28).color(kNavy).centred();
+    loading.runner = runner;
     return progress.fill;
 }
 
@@ -37,7 +40,7 @@ void buildLoadingPanel(Object& top) {
     const Node content = column(backdrop, "Content").width(kColumnWidth).centred();
     addEmblem(content);
     loading.container = backdrop;
-    loading.progressBar = addLine(content);
+    loading.progressBar = addLine(content, loading);
     loading.progressPercent = text(content, "Percent", Role::Heading).color(kYellow).centreText();
     loading.loadingDescription = text(content, "Description")
                                      .fontSize(34)

@@ -50,10 +50,12 @@ bool owned(const CabObject& item) {
     return MainController::permitController->owns(item.permit_id);
 }
 
-void workWipers(const Object& engine) {
+/// Whether the wipers are on afterwards.
+bool workWipers(const Object& engine) {
     const auto wipers = engine.component<WiperAnimData>();
-    if (!wipers) return;
+    if (!wipers) return false;
     for (const Ref<WiperAnim>& wiper : wipers->_wiperanim) wiper->WiperMovement();
+    return std::ranges::any_of(wipers->_wiperanim, &WiperAnim::sweeping);
 }
 
 void lightInstruments(const Object& engine, bool on) {
@@ -77,6 +79,7 @@ void CabController::Initialize() {
         if (item->_itemCategory == Item::horn) soundHornWhileHeld(*item);
         refreshButton(*item);
     }
+    restoreSwitches();
     fwd_rev_CabObj_btn->onClick.add(this, [] { Game::hub().drivingControls->FwdRevBtnFunc(); });
     watchDrive();
 }
@@ -132,18 +135,34 @@ void CabController::press(CabObject& item) {
     }
 }
 
+void CabController::restoreSwitches() {
+    if (!Game::continuesTrip()) switched_on.clear();
+    for (const Ref<CabObject>& item : cabObjects) {
+        if (!switched_on.contains(static_cast<int>(item->_itemCategory)) || !owned(*item)) continue;
+        item->toggle();
+        perform(*item);
+        refreshButton(*item);
+    }
+}
+
 void CabController::ComponentControlAccessPurchased(CabObject& item) {
     item.toggle();
     perform(item);
     refreshButton(item);
+    if (item.on) {
+        switched_on.insert(static_cast<int>(item._itemCategory));
+    } else {
+        switched_on.erase(static_cast<int>(item._itemCategory));
+    }
     reportAgenda(item._itemCategory);
     Game::trip().usedPermitGameplayGiven(item.permit_id);
 }
 
-void CabController::perform(const CabObject& item) {
+void CabController::perform(CabObject& item) {
     const Object& engine = Game::playerTrainManager->engineBody();
     switch (item._itemCategory) {
-        case Item::wiper: return workWipers(engine);
+        // The wipers have no part that the item switches, so the button shows what they do.
+        case Item::wiper: item.on = workWipers(engine); return;
         case Item::pantograph: return PantoAnim::pressAll(*engine.parent());
         case Item::door: return Game::hub().doorScript->DoorButtonPress();
         case Item::instLight: return lightInstruments(engine, item.on);

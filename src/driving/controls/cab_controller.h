@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "driving/drive_panel.h"
@@ -41,8 +42,13 @@ private:
     void press(CabObject& item);
     /// The horn sounds from the press until the finger lets go.
     void soundHornWhileHeld(CabObject& item);
-    static void perform(const CabObject& item);
+    static void perform(CabObject& item);
     static void refreshButton(const CabObject& item);
+    /// A trip that goes on after a route change finds its switches as the player left them.
+    void restoreSwitches();
+
+    /// The categories of the switches that stand on in this trip; they outlive the drive scene.
+    static inline std::set<int> switched_on;
 
     Ref<Canvas> CabCanvas;
     Ref<Button> fwd_rev_CabObj_btn;

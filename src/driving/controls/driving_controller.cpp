@@ -18,6 +18,13 @@
 #include "progression/feed/message_system.h"
 
 namespace velmora {
+namespace {
+
+/// With the one lever, below this traction hardly beats resistance at speed, and the automatic
+/// brake takes the difference: the train drifts, slowing gently.
+constexpr float kCoastingThrottle = 0.2f;
+
+}  // namespace
 
 VELMORA_COMPONENT(DrivingController);
 
@@ -48,6 +55,9 @@ void DrivingController::Init() {
         lever->dial->target->onPointerDown.add(this, [lever] { lever->beginDrag(); });
     }
     brake.dial->object().setActive(!MainController::optionData.automaticBrake());
+    if (MainController::optionData.automaticBrake()) {
+        accelerator.dial->markZones(PlayerTrainManager::kClosedThrottle, kCoastingThrottle);
+    }
     watchDrive();
     refreshDirection();
 }

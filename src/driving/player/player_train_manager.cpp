@@ -42,10 +42,9 @@ bool inScreenMargin(Vec2 point) {
 /// The brake of the one-lever mode: full with the throttle closed, and otherwise as much as
 /// traction falls short of a slight gain.
 float simpleAccelation(float throttle, float speed_dt) {
-    constexpr float kClosedThrottle = 0.03f;
     constexpr float kSlightGain = 0.1f;
     constexpr float kFullShortfall = 2.2f;
-    if (throttle <= kClosedThrottle) return 1;
+    if (throttle <= PlayerTrainManager::kClosedThrottle) return 1;
     if (timing::delta() == 0) return 0;
     return clamp01((kSlightGain - speed_dt / timing::delta()) / kFullShortfall);
 }

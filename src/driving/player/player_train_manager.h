@@ -31,6 +31,8 @@ public:
     static inline int speedData = 0;
     /// The finger is in a margin of the screen, where the controls are.
     static inline bool isOutPos = false;
+    /// With the one lever, at or below this it brakes fully.
+    static constexpr float kClosedThrottle = 0.03f;
 
     PlayerState state = PlayerState::stopping;
     GameState gameState = GameState::playing;

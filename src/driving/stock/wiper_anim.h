@@ -20,6 +20,7 @@ public:
 
     /// Switches it on or off. A sweep that has begun is finished first.
     void WiperMovement();
+    bool sweeping() const { return on; }
 
 private:
     Routine sweep();

@@ -3,6 +3,7 @@
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
 #include "core/saves/options_data.h"
+#include "driving/game.h"
 #include "platform/base/random.h"
 #include "platform/graphics/quality.h"
 #include "platform/scene/object.h"
@@ -80,6 +81,8 @@ Routine CheckFrameRate::changeSetting() {
         settings.graphicsData.front().graphicsButton = level;
         quality::setLevel(level);
         OptionsData::SerializedOptionsData();
+        // Never over a hint, which the player is reading, nor behind the loading panel.
+        while (Game::covered()) co_await nextFrame();
         if (MainController::googlePlayService) {
             // The popup looks its text up itself.
             MainController::googlePlayService->MessageToast(kAnnouncements.at(level));

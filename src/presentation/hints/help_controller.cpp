@@ -9,10 +9,12 @@
 #include "driving/end_controller.h"
 #include "driving/game.h"
 #include "driving/input_controller.h"
+#include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/timing.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/queries.h"
+#include "platform/ui/widget.h"
 #include "presentation/pause/pause_menu_manager.h"
 #include "theme/theme.h"
 
@@ -28,6 +30,12 @@ constexpr float kAimFarFromStop = 60;
 constexpr float kAimNearStop = 30;
 /// Speeds in miles an hour are rounded to this.
 constexpr int kShownSpeedStep = 5;
+
+/// Where the card stands, as shares of the screen: above the horizon, on the side away from the
+/// control that it explains, so that the track ahead stays in view.
+constexpr float kCardHeight = 0.7f;
+constexpr float kCardBesideLeft = 0.315f;
+constexpr float kCardBesideRight = 0.685f;
 
 std::size_t indexOf(HelpType type) {
     return static_cast<std::size_t>(type);
@@ -111,6 +119,7 @@ Routine HelpController::HelpFocus(HelpData hint, Ref<Object> target) {
     textContent->setActive(false);
     container->setEnabled(true);
     ui::centreOn(*MaskImage, *target);
+    placeCard(*target);
     for (float scale = kMaskStartScale; scale > kMaskEndScale;) {
         scale = moveTowards(scale, kMaskEndScale, kMaskShrinkRate * timing::delta());
         MaskImage->setLocalScale(Vec3(scale));
@@ -138,6 +147,13 @@ Routine HelpController::HelpFocus(HelpData hint, Ref<Object> target) {
         }
     }
     close();
+}
+
+void HelpController::placeCard(const Object& target) {
+    const bool target_on_right =
+        ui::screenRect(target).centre().x > static_cast<float>(screen::size().x) / 2;
+    const Vec2 middle{target_on_right ? kCardBesideLeft : kCardBesideRight, kCardHeight};
+    textContent->component<Widget>()->region = {middle, middle};
 }
 
 void HelpController::close() {

@@ -65,6 +65,7 @@ private:
     bool isDue(HelpType type) const;
     bool tryToShow(HelpType type);
     Routine HelpFocus(HelpData hint, Ref<Object> target);
+    void placeCard(const Object& target);
     void close();
 
     std::array<bool, kHintCount> HelpCalled{};

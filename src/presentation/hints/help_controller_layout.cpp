@@ -33,7 +33,7 @@ void HelpController::layOut() {
     container->setEnabled(false);
     MaskImage = spotlight(screen, "Spotlight", 140);
 
-    Node note = box(screen, "HintCard", kWhite, kRadius).width(900).at({0.5f, 0.52f});
+    Node note = box(screen, "HintCard", kWhite, kRadius).width(720).at({0.5f, 0.7f});
     textContent = note.asRow(kMargin).padding(kMargin);
     Node badge = box(note, "Badge", kYellow, Image::kRound).size(132);
     logo = icon(badge, "info", 76).centred();

@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "core/app/scene_index.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/player/track_supervision.h"
 #include "driving/stops/indication.h"
 #include "driving/stops/station_stop_controller.h"
+#include "network/paths/train_path_finder.h"
 #include "network/stations/platform_controller.h"
 #include "network/track/track_item.h"
+#include "network/trains/train_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "presentation/cameras/camera_controller.h"
@@ -72,6 +76,41 @@ TEST_F(StationStop, AStopKeepsTheStationsSceneryAndTakesDownTheLegBehind) {
     EXPECT_FALSE(start) << "the leg behind is taken down";
     EXPECT_EQ(block("Fenwick Cross"), here) << "the station the train stands at is kept";
     EXPECT_TRUE(block("Harrow Mill"));
+}
+
+TEST_F(StationStop, AHaltCountsAsAStopOnlyWithinThirtyUnitsOfTheStoppingPoint) {
+    planTrip({1, 2});
+    openDrive();
+    boardPassengers();
+    TrainController& head = *Game::playerTrainManager->trainController;
+    const Ref<TrackItem> mark = head.pathFinder->getNextIteminPath(TrackItemType::station);
+    ASSERT_TRUE(mark);
+    const auto gap = [&] { return std::abs(mark->track_position - head.current_position); };
+    // Come to rest on the platform's track, short of the stretch, and move the head from there
+    // along it: the distance is then reckoned on that track alone.
+    throttleTo(0.6f);
+    ASSERT_TRUE(
+        runUntil([&] { return head.current_track == mark->connected_track && gap() < 400; }, 300));
+    throttleTo(0);
+    ASSERT_TRUE(runUntil([] { return PlayerTrainManager::speed == 0; }, 120));
+    ASSERT_GT(gap(), 40);
+    ASSERT_EQ(StationStopController::stationStoppedCount, 0);
+
+    struct Case {
+        float gap;
+        bool stops;
+    };
+    // In one drive, so each halt is nearer than the last.
+    for (const Case& halt : {Case{40, false}, Case{30, false}, Case{29.9f, true}}) {
+        SCOPED_TRACE(halt.gap);
+        head.placeAt(mark->track_position - signOf(head.direction) * halt.gap);
+        runSeconds(1);
+        EXPECT_EQ(PlayerTrainManager::speed, 0);
+        EXPECT_EQ(StationStopController::stationStoppedCount, halt.stops ? 1 : 0);
+        if (halt.stops) {
+            EXPECT_NEAR(stops().stoppingDistance, halt.gap, 0.01f);
+        }
+    }
 }
 
 TEST_F(StationStop, AOneLegTripEndsInItsDebriefingOnceTheDoorsAreOpen) {

@@ -45,7 +45,7 @@ WidgetPass::WidgetPass() : program(kVertexShader, kFragmentShader) {
     glBindVertexArray(0);
 }
 
-void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only) {
+void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std::uint32_t first) {
     pictures.sweep();
     if (list.indices.empty()) {
         return;
@@ -65,6 +65,9 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.batches) {
+        const std::uint32_t end = batch.first_index + batch.index_count;
+        if (end <= first) continue;
+        const std::uint32_t start = std::max(batch.first_index, first);
         if (batch.texture) {
             const auto* picture = pictures.of(*batch.texture);
             if (!picture) continue;
@@ -74,9 +77,9 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only) {
         }
         scissor(only ? batch.clip.intersection(*only) : batch.clip);
         glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+            GL_TRIANGLES, static_cast<GLsizei>(end - start), GL_UNSIGNED_INT,
             // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
-            reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
+            reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

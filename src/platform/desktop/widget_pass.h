@@ -13,8 +13,8 @@ class WidgetPass {
 public:
     WidgetPass();
 
-    /// Draws only within `only`, where it is given.
-    void draw(const DrawList& list, const std::optional<Rect>& only = {});
+    /// Draws only within `only`, where it is given, and only the indices from `first` on.
+    void draw(const DrawList& list, const std::optional<Rect>& only = {}, std::uint32_t first = 0);
 
 private:
     void upload(const GlyphSheet& sheet);

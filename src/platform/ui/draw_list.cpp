@@ -45,7 +45,46 @@ void include(std::optional<Rect>& area, const Rect& part) {
     area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
 }
 
+/// Whether the six indices from `first` make a plain, opaque rectangle over the whole window, as
+/// two triangles that share a diagonal.
+bool coversWindow(const DrawList& list, std::uint32_t first) {
+    const std::span<const std::uint32_t> corners(&list.indices[first], 6);
+    if (corners[3] != corners[0] || corners[4] != corners[2]) return false;
+    const Vec2 solid(1.0f / static_cast<float>(list.glyphs->side));
+    Rect spanned{Vec2(std::numeric_limits<float>::max()),
+                 Vec2(std::numeric_limits<float>::lowest())};
+    for (const std::uint32_t corner : {corners[0], corners[1], corners[2], corners[5]}) {
+        const DrawList::Vertex& vertex = list.vertices[corner];
+        if (vertex.uv != solid || vertex.color[3] != 255) return false;
+        spanned.min = glm::min(spanned.min, vertex.position);
+        spanned.max = glm::max(spanned.max, vertex.position);
+    }
+    for (const std::uint32_t corner : {corners[0], corners[1], corners[2], corners[5]}) {
+        const Vec2 at = list.vertices[corner].position;
+        if ((at.x != spanned.min.x && at.x != spanned.max.x) ||
+            (at.y != spanned.min.y && at.y != spanned.max.y)) {
+            return false;
+        }
+    }
+    const Rect window{{}, list.screen_size};
+    return spanned.intersection(window) == window;
+}
+
 }  // namespace
+
+std::optional<std::uint32_t> windowCover(const DrawList& list) {
+    if (!list.glyphs) return std::nullopt;
+    const Rect window{{}, list.screen_size};
+    for (const DrawList::Batch& batch : list.batches | std::views::reverse) {
+        if (batch.texture || batch.clip.intersection(window) != window) continue;
+        for (std::uint32_t first = batch.first_index + batch.index_count;
+             first >= batch.first_index + 6;) {
+            first -= 6;
+            if (coversWindow(list, first)) return first;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Rect> changedArea(const DrawList& before, const DrawList& now) {
     const Rect window{{}, now.screen_size};

@@ -56,4 +56,8 @@ struct DrawList {
 /// triangles do not pair up.
 std::optional<Rect> changedArea(const DrawList& before, const DrawList& now);
 
+/// The first index of the last plain, opaque rectangle that covers the whole window: nothing that
+/// comes before it shows, the scene beneath included.
+std::optional<std::uint32_t> windowCover(const DrawList& list);
+
 }  // namespace velmora

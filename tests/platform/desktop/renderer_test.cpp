@@ -8,6 +8,7 @@
 #include "platform/scene/object.h"
 #include "support/countryside.h"
 #include "support/evidence.h"
+#include "theme/theme.h"
 
 namespace velmora {
 namespace {
@@ -135,6 +136,22 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunAtTheHigherLevels) {
     shoot("level_3_without_shadows");
     EXPECT_NEAR(brightness(seenAt(west_of_train)), sunlit, 0.03f);
     quality::setLevel(0);
+}
+
+TEST_F(RendererTest, APanelOverTheWholeWindowLeavesTheSceneUndrawn) {
+    test::Countryside land;
+    land.setConditions(12, SkyMood::Fair);
+    shoot("scene");
+    const int scene_triangles = screen::statistics().triangles;
+    const theme::Node panel =
+        theme::box(theme::canvas(Object::create("Loading")), "Panel", theme::kNavy);
+    shoot("covered");
+    EXPECT_LT(screen::statistics().triangles * 100, scene_triangles);
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels,
+                                    [&](Pixel pixel) { return pixel == picture.pixels.front(); }));
+    panel.get<Widget>().alpha = 0.5f;
+    shoot("half_covered");
+    EXPECT_EQ(screen::statistics().triangles, scene_triangles + 2) << "the scene shows through";
 }
 
 TEST_F(RendererTest, AnOverlayDrawsItsOwnLayerOnTopAndTexturesStandUpright) {

@@ -6,15 +6,17 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 kWindow{800, 600};
+const GlyphSheet kSheet{.side = 512};
+const Vec2 kSolid(1.0f / 512);
 
 /// Two triangles a square, all on the glyph sheet, unclipped.
 DrawList squares(std::initializer_list<Rect> areas) {
-    DrawList list{.screen_size = kWindow};
+    DrawList list{.screen_size = kWindow, .glyphs = &kSheet};
     for (const Rect& area : areas) {
         const auto first = static_cast<std::uint32_t>(list.vertices.size());
         for (const Vec2 corner :
              {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
-            list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+            list.vertices.push_back({corner, kSolid, {255, 255, 255, 255}});
         }
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
             list.indices.push_back(first + corner);
@@ -61,6 +63,23 @@ TEST(DrawListTest, AChangeIsBoundByItsClipAndTheWindow) {
 
     before.batches.front().clip = now.batches.front().clip = {{0, 0}, {60, 600}};
     EXPECT_EQ(changedArea(before, now), (Rect{{0, 99}, {60, 201}}));
+}
+
+TEST(DrawListTest, OnlyAPlainOpaqueRectangleOverTheWholeWindowCoversWhatCameBefore) {
+    const Rect whole{{-10, -10}, kWindow + 10.0f};
+    const Rect card{{100, 100}, {200, 150}};
+    EXPECT_EQ(windowCover(squares({card, whole, card, whole, card})), 18u) << "the last one counts";
+    EXPECT_EQ(windowCover(squares({card, {{0, 0}, {800, 599}}})), std::nullopt) << "a row short";
+
+    DrawList faded = squares({card, whole});
+    faded.vertices[5].color[3] = 254;
+    EXPECT_EQ(windowCover(faded), std::nullopt);
+    DrawList pictured = squares({card, whole});
+    pictured.vertices[6].uv = Vec2(0.5f);
+    EXPECT_EQ(windowCover(pictured), std::nullopt);
+    DrawList clipped = squares({card, whole});
+    clipped.batches.front().clip = card;
+    EXPECT_EQ(windowCover(clipped), std::nullopt);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ bool Renderer::drawChanges(const DrawList& list) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     screen::statistics() = {};
-    widgets.draw(list, Rect{corner, corner + size});
+    widgets.draw(list, Rect{corner, corner + size}, windowCover(list).value_or(0));
     countWidgets(list);
     kept_widgets = list;
     return true;
@@ -89,12 +89,14 @@ bool Renderer::drawChanges(const DrawList& list) {
 void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views,
                          const DrawList& list) {
     screen::statistics() = {};
-    drawScene(framebuffer, views);
+    // A panel over the whole window, as while a drive loads, leaves nothing beneath to be seen.
+    const std::optional<std::uint32_t> cover = windowCover(list);
+    drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    widgets.draw(list);
+    widgets.draw(list, std::nullopt, cover.value_or(0));
     countWidgets(list);
 }
 

@@ -255,7 +255,7 @@ TEST_F(CareerTest, TheDriversPageSpeaksInThePlayersWordsAndUnits) {
         hand.click("DriverTab");
     };
     openPage();
-    EXPECT_EQ(shownText("Distance driven/Words/Value"), "16 km");
+    EXPECT_EQ(shownText("Distance driven/Words/Value"), "16.1 km");
     EXPECT_EQ(shownText("Top speed/Words/Value"), "100 km/h");
     EXPECT_EQ(shownText("DriverXp"), "75 XP");
     EXPECT_EQ(shownText("Favourite station/Words/Value"), "None yet") << "not a stored \"Nil\"";

@@ -130,6 +130,35 @@ TEST_F(Passengers, TheyWalkToTheDoorsBoardAndAlightAtTheNextStop) {
     EXPECT_EQ(standing(set), 0) << "those who got off are taken away again";
 }
 
+TEST_F(Passengers, ASetPlacedAgainWhileItsLastPassengersAlightKeepsItsNewPlaces) {
+    prepare(14, 14);
+    manager->SetPeople(platform);
+    runFrames(5);
+    Object& door = Object::create("Door");
+    door.setPosition({0.8f, 0.45f, -12});
+    HumanMovement::setTargets(HumanMovement::possibleTargets, {door});
+    manager->startRoutine(manager->EnTrainPeople());
+    runSeconds(11);
+    manager->SetPeople(platform);
+
+    // The train leaves as soon as they are out, and the first set is placed at the next platform.
+    manager->startRoutine(manager->DeTrainPeople());
+    runSeconds(1);
+    Ref<Object> next = Object::create("Next platform");
+    Object& places = next->addChild("Idle Positions");
+    for (int i = 0; i < 14; ++i)
+        places.addChild("Place").setPosition({1.6f, 0.45f, 490.0f + 3 * i});
+    manager->SetPeople(next);
+    ASSERT_EQ(manager->people_set_in_place.back(), "peopleSet1");
+    runSeconds(12);
+
+    const std::vector<Ref<Object>>& waiting = manager->peopleSet1;
+    EXPECT_EQ(standing(waiting), std::ssize(waiting));
+    for (const Ref<Object>& person : waiting) {
+        EXPECT_TRUE(person->component<HumanMovement>()) << "ready to board at the next stop";
+    }
+}
+
 TEST_F(Passengers, RandomPlacesAreDistinctAndRunOutGracefully) {
     for (const auto& [wanted, available] :
          std::vector<std::pair<int, int>>{{5, 14}, {9, 4}, {3, 0}}) {

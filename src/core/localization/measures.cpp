@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/main_controller.h"
 #include "core/localization/localization_manager.h"
@@ -45,7 +46,10 @@ std::string speed(float kmh) {
 }
 
 std::string distance(float km) {
-    return distanceWithUnit(std::to_string(static_cast<int>(distanceFigure(km))));
+    // Tenths, cut rather than rounded, so that a first leg of 2.3 km does not read as nothing or
+    // as more than was driven.
+    constexpr float kTenths = 10;
+    return distanceWithUnit(decimal(std::floor(distanceFigure(km) * kTenths) / kTenths));
 }
 
 float distanceFigure(float km) {

@@ -35,8 +35,9 @@ constexpr const char* kPeopleTemplate = "people/people";
 const std::string kSet1 = "peopleSet1";
 const std::string kSet2 = "peopleSet2";
 
-bool contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::count(names, name) > 0;
+template <typename T>
+bool contains(const std::vector<T>& items, const T& item) {
+    return std::ranges::count(items, item) > 0;
 }
 
 Ref<Object> holderOf(const Ref<TrackItem>& platform) {
@@ -229,7 +230,15 @@ Routine PeopleManager::DeTrainPeople() {
         co_await seconds(kAlightingGap);
     }
     co_await seconds(kAlightingTime);
-    RemovePeople(set);
+    // A train that leaves at once can have this set placed at the next platform meanwhile: those
+    // placed again keep their new places.
+    const bool placed_again =
+        contains(people_set_in_place, name) || contains(people_entrained, name);
+    std::vector<Ref<Object>> leaving;
+    std::ranges::copy_if(set, std::back_inserter(leaving), [&](const Ref<Object>& person) {
+        return !placed_again || !contains(setNamed(name), person);
+    });
+    RemovePeople(leaving);
 }
 
 void PeopleManager::RemovePeople(const std::vector<Ref<Object>>& temp) {

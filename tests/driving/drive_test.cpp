@@ -4,6 +4,7 @@
 #include "driving/controls/driving_controller.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stock/panto_anim.h"
+#include "driving/stock/speed_needle.h"
 #include "driving/stock/wiper_anim.h"
 #include "driving/stops/door_script.h"
 #include "network/assembly/rolling_stock.h"
@@ -140,6 +141,26 @@ TEST_F(Drive, AfterARouteChangeTheCabSwitchesStandAsThePlayerLeftThem) {
     const auto wipers = Game::playerTrainManager->engineBody().component<WiperAnimData>();
     EXPECT_TRUE(std::ranges::all_of(wipers->_wiperanim, &WiperAnim::sweeping));
     EXPECT_EQ(findShown("HeadlightButton")->component<Image>()->color, theme::kWhite);
+}
+
+TEST_F(Drive, TheSpeedometerNeedleTurnsWithTheSpeed) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    const auto needles = Game::playerTrainManager->engineBody().componentsInTree<SpeedNeedle>();
+    ASSERT_EQ(needles.size(), 1);
+    Object& needle = needles.front()->object();
+    runFrames();
+    const Quat at_rest = needle.localRotation();
+
+    dragLever("ThrottleLever", 1);
+    ASSERT_TRUE(runUntil([] { return PlayerTrainManager::speed > 40; }, 30));
+    runFrames();
+    // The top speed stands at four fifths of the scale's sweep.
+    const float expected =
+        0.8f * PlayerTrainManager::speed / static_cast<float>(PlayerTrainManager::maxspeed) * 270;
+    const float turned = glm::degrees(glm::angle(glm::inverse(at_rest) * needle.localRotation()));
+    EXPECT_NEAR(turned, expected, 2);
 }
 
 TEST_F(Drive, TheEmergencyBrakeStopsATrainWithTwoLevers) {

@@ -172,6 +172,25 @@ MeshBuilder panelFace() {
     return mesh;
 }
 
+/// The speedometer's needle turns in front of the panel's face, about the dial's centre.
+void addSpeedNeedle(TemplateNode& panel, ModelShelf& shelf) {
+    constexpr float kPanelUnit = 2 * kPanelHalfWidth / 4;
+    constexpr float kAboveFace = 0.002f;
+    constexpr Color kAmber = Color::hex(0xF0B030);
+    const Vec3 up = glm::normalize(kPanelHead - kPanelFoot);
+    const Vec3 outwards = glm::normalize(glm::cross(kRight, kPanelHead - kPanelFoot));
+    const Vec2 dial = kSpeedometer.center;
+    const Vec3 centre = lerp(kPanelHead, kPanelFoot, dial.y) +
+                        kRight * kPanelHalfWidth * (1 - dial.x / 2) + outwards * kAboveFace;
+    const float reach = kSpeedometer.radius * kPanelUnit;
+    MeshBuilder needle;
+    needle.cylinder(-kUp * reach * 0.15f, kUp * reach * 0.7f, reach * 0.035f, 4, kAmber);
+    needle.cylinder({}, kForward * 0.001f, reach * 0.12f, 8, Color::hex(0x565C65));
+    TemplateNode& pivot = panel.addChild("speedometer").place(centre, lookRotation(-outwards, up));
+    pivot.add("SpeedNeedle", {{"sweep", kSpeedometer.sweep}});
+    shelf.show(pivot, "needle", needle, {{"unlit", true}});
+}
+
 std::string addLever(TemplateNode& interior, const std::string& name, float x, Color grip,
                      ModelShelf& shelf) {
     constexpr Vec3 kOff{24, 0, 0};
@@ -226,6 +245,7 @@ CabParts makeCab(TemplateNode& interior, const Locomotive& locomotive, Wipers& w
                        shelf.picture("instruments", instrumentPanel(style.screens, style.glow)));
     TemplateNode& panel = interior.addChild("instruments").place({style.driver_x, 0, 0});
     shelf.show(panel, "instruments", panelFace(), dials).add("CabComponent");
+    addSpeedNeedle(panel, shelf);
 
     using enum CameraPermitType;
     const auto view = [&](CameraPermitType kind, Vec3 eye, Vec3 direction) {

@@ -1,6 +1,7 @@
 #include "content/stock/locomotives/instruments.h"
 
 #include <array>
+#include <optional>
 
 #include "content/kit/mesh_builder.h"
 
@@ -60,9 +61,10 @@ private:
     }
 };
 
-void drawGauge(Panel& panel, Vec2 center, float radius, float reading, Color glow) {
+/// A gauge without a reading has a needle of its own in front of the panel.
+void drawGauge(Panel& panel, Vec2 center, float radius, std::optional<float> reading, Color glow) {
     constexpr int kTicks = 24;
-    constexpr float kSweep = 270;
+    constexpr float kSweep = kSpeedometer.sweep;
     const auto at = [&](float share, float reach) {
         const float angle = glm::radians((share - 0.5f) * kSweep);
         return center + Vec2(std::sin(angle), -std::cos(angle)) * radius * reach;
@@ -75,7 +77,7 @@ void drawGauge(Panel& panel, Vec2 center, float radius, float reading, Color glo
         panel.stroke(at(share, major ? 0.62f : 0.73f), at(share, 0.82f),
                      radius * (major ? 0.028f : 0.014f), share > 0.8f ? kRed : glow);
     }
-    panel.stroke(at(reading, -0.15f), at(reading, 0.7f), radius * 0.035f, kAmber);
+    if (reading) panel.stroke(at(*reading, -0.15f), at(*reading, 0.7f), radius * 0.035f, kAmber);
     panel.disc(center, radius * 0.12f, kBezel);
 }
 
@@ -121,7 +123,7 @@ void drawLamps(Panel& panel, Vec2 first, Vec2 step) {
 
 Picture instrumentPanel(bool with_screens, Color glow) {
     Panel panel;
-    drawGauge(panel, {2, 0.5f}, 0.44f, 0.62f, glow);
+    drawGauge(panel, kSpeedometer.center, kSpeedometer.radius, std::nullopt, glow);
     if (with_screens) {
         drawBars(panel, {0.66f, 0.5f}, glow);
         drawTrainState(panel, {3.34f, 0.5f}, glow);

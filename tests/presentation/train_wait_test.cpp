@@ -1,0 +1,93 @@
+#include "core/app/main_controller.h"
+#include "core/catalogue/all_asset_manager.h"
+#include "driving/player/player_train_manager.h"
+#include "driving/player/track_supervision.h"
+#include "network/computer/ai_train_manager.h"
+#include "network/paths/train_path_finder.h"
+#include "network/signals/signal_controller.h"
+#include "network/track/track_change_tech_controller.h"
+#include "network/track/track_item.h"
+#include "network/track/track_manager.h"
+#include "network/trains/train_controller.h"
+#include "presentation/waiting/render_cam_controller.h"
+#include "support/started_drive.h"
+
+namespace velmora {
+namespace {
+
+using test::findShown;
+
+/// The player's train stands at its first platform, short of the signal out of it, with the
+/// computer-driven trains running about.
+class TrainWait : public test::DriveTest {
+protected:
+    void SetUp() override {
+        planTrip({1, 2});
+        openDrive();
+        boardPassengers();
+        signal = supervision().signalAhead();
+        ASSERT_TRUE(signal);
+        ASSERT_LE(supervision().distanceToSignal(), 200);
+        for (const Ref<TrainController>& train :
+             TrackChangeTechController::trackManager->train_list) {
+            if (train->object().component<AITrainManager>()) others.push_back(train);
+        }
+        ASSERT_GE(others.size(), 2u);
+    }
+
+    static TrackSupervision& supervision() { return *Game::playerTrainManager->supervision; }
+    static const RenderCamController& overlay() { return *Game::hub().renderController; }
+    static AITrainManager& driverOf(const Ref<TrainController>& train) {
+        return *train->object().component<AITrainManager>();
+    }
+
+    /// Runs with the signal red and the way held by `other`, or by no train yet, as the
+    /// interlocking leaves it for a train that must wait; set afresh each frame, since the
+    /// interlocking reviews the player's path as the other trains move.
+    bool waitBehind(Ref<TrainController> other, const std::function<bool()>& done, float limit) {
+        return runUntil(
+            [&] {
+                Game::train().pathFinder->dependantTrain = other;
+                signal->signal()->changeSignalState(SignalState::Red);
+                return done();
+            },
+            limit);
+    }
+    static bool open() { return overlay().isRenderCamActive; }
+
+    Ref<TrackItem> signal;
+    std::vector<Ref<TrainController>> others;
+};
+
+TEST_F(TrainWait, ARedSignalOpensTheOverlayOverTheControlsForTheTrainInTheWayUntilItClears) {
+    const AITrainManager& awaited = driverOf(others.front());
+    ASSERT_TRUE(waitBehind(others.front(), open, 5));
+    EXPECT_TRUE(findShown("WaitNotice"));
+    EXPECT_FALSE(findShown("ThrottleLever")) << "the overlay takes the place of the controls";
+    EXPECT_TRUE(shows(awaited.trainRealName));
+    const Ref<CityClass> bound_for =
+        MainController::allAssetManager->GetCityClassFromID(others.front()->target_station);
+    ASSERT_TRUE(bound_for);
+    EXPECT_TRUE(shows(bound_for->name()));
+
+    Game::train().pathFinder->dependantTrain = {};
+    signal->signal()->changeSignalState(SignalState::Green);
+    ASSERT_TRUE(runUntil([] { return !open(); }, 3));
+    EXPECT_FALSE(findShown("WaitNotice"));
+    EXPECT_TRUE(findShown("ThrottleLever"));
+}
+
+TEST_F(TrainWait, TheWatchAfterAStopHandsOverToTheSignalsWatchWhenNothingHoldsTheWayYet) {
+    // As during a stop: the track ahead is not watched, so only the stop's own watch sees the
+    // signal red.
+    supervision().rest();
+    signal->signal()->changeSignalState(SignalState::Red);
+    Game::hub().renderController->RenderCamNoPathFunc();
+    EXPECT_FALSE(waitBehind({}, open, 2)) << "nothing to wait for yet";
+
+    ASSERT_TRUE(waitBehind(others.front(), open, 5));
+    EXPECT_TRUE(shows(driverOf(others.front()).trainRealName));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -9,6 +9,7 @@
 #include "network/track/track_item.h"
 #include "network/track/track_manager.h"
 #include "network/trains/train_controller.h"
+#include "platform/spline/spline.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "support/started_drive.h"
 
@@ -87,6 +88,40 @@ TEST_F(TrainWait, TheWatchAfterAStopHandsOverToTheSignalsWatchWhenNothingHoldsTh
 
     ASSERT_TRUE(waitBehind(others.front(), open, 5));
     EXPECT_TRUE(shows(driverOf(others.front()).trainRealName));
+}
+
+TEST_F(TrainWait, ACardHiddenForATrainFarFromItsStationStaysHiddenUntilTheOverlayCloses) {
+    // A train with room behind it on its track: moved back there, it is reckoned that much
+    // further from its station.
+    const auto back = [](const Ref<TrainController>& train) {
+        const float further = 5100 - driverOf(train).distanceToStation();
+        return train->current_position - signOf(train->direction) * further;
+    };
+    const auto roomy = std::ranges::find_if(others, [&](const Ref<TrainController>& train) {
+        return !train->is_connecting_spline && back(train) >= 0 &&
+               back(train) <= train->current_track->length();
+    });
+    ASSERT_NE(roomy, others.end());
+    TrainController& far = **roomy;
+    const AITrainManager& driver = driverOf(*roomy);
+    const float near_place = far.current_position;
+    far.placeAt(back(*roomy));
+    runFrames();
+    ASSERT_GE(driver.distanceToStation(), 5000);
+
+    ASSERT_TRUE(waitBehind(*roomy, open, 5));
+    EXPECT_FALSE(findShown("WaitCard"));
+    far.placeAt(near_place);
+    EXPECT_FALSE(waitBehind(
+        *roomy, [&] { return findShown("WaitCard") != nullptr; }, 2));
+    ASSERT_LT(driver.distanceToStation(), 5000);
+    EXPECT_TRUE(open());
+
+    Game::train().pathFinder->dependantTrain = {};
+    signal->signal()->changeSignalState(SignalState::Green);
+    ASSERT_TRUE(runUntil([] { return !open(); }, 3));
+    ASSERT_TRUE(waitBehind(*roomy, open, 5));
+    EXPECT_TRUE(findShown("WaitCard")) << "shown afresh once the overlay has closed";
 }
 
 }  // namespace

@@ -58,5 +58,39 @@ TEST_F(CameraDirector, TheSignalViewStandsBesideTheNextSignalAhead) {
     EXPECT_EQ(viewpoint.localPosition().x, 2) << "close beside the first signal";
 }
 
+TEST_F(CameraDirector, TheSignalViewKeepsToTheSignalPassedUntilTheNextAheadIsTheNearer) {
+    planTrip();
+    openDrive();
+    boardPassengers();
+    Ref<AngleClass> shown;
+    Game::hub().cameraController->angleChanged.add(
+        [&](const AngleClass& angle) { shown = const_cast<AngleClass*>(&angle); });
+    cycle(3);
+    runSeconds(0.5f);
+    hand.click("Signal View");
+    runSeconds(1);
+    ASSERT_TRUE(shown);
+    const Object& viewpoint = shown->object();
+    TrackSupervision& watch = *Game::playerTrainManager->supervision;
+    const Ref<TrackItem> first = watch.signalAhead();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(viewpoint.parent(), Ref<Object>(first->object()));
+
+    throttleTo(0.6f);
+    ASSERT_TRUE(runUntil([&] { return watch.signalAhead() != first; }, 120));
+    const Ref<TrackItem> next = watch.signalAhead();
+    ASSERT_TRUE(next);
+    runSeconds(1);
+    EXPECT_EQ(viewpoint.parent(), Ref<Object>(first->object())) << "the signal just passed";
+    EXPECT_EQ(viewpoint.localPosition().x, 4) << "a little further out than beside the first";
+
+    const auto gapTo = [](const TrackItem& signal) {
+        return glm::distance(signal.object().position(), Game::player->position());
+    };
+    ASSERT_TRUE(runUntil([&] { return viewpoint.parent() == Ref<Object>(next->object()); }, 200));
+    EXPECT_LE(gapTo(*next), gapTo(*first)) << "moved on only once the next is the nearer";
+    EXPECT_EQ(viewpoint.localPosition().x, 4);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -97,11 +97,13 @@ TEST_F(TrainWait, ACardHiddenForATrainFarFromItsStationStaysHiddenUntilTheOverla
         const float further = 5100 - driverOf(train).distanceToStation();
         return train->current_position - signOf(train->direction) * further;
     };
-    const auto roomy = std::ranges::find_if(others, [&](const Ref<TrainController>& train) {
+    const auto has_room = [&](const Ref<TrainController>& train) {
         return !train->is_connecting_spline && back(train) >= 0 &&
                back(train) <= train->current_track->length();
-    });
-    ASSERT_NE(roomy, others.end());
+    };
+    // The trains gain room as they run on, and each knows its distance once under way.
+    ASSERT_TRUE(runUntil([&] { return std::ranges::any_of(others, has_room); }, 60));
+    const auto roomy = std::ranges::find_if(others, has_room);
     TrainController& far = **roomy;
     const AITrainManager& driver = driverOf(*roomy);
     const float near_place = far.current_position;

@@ -48,6 +48,27 @@ TEST_F(MotionTest, AClipRunsToItsEndAndBackAtItsSpeed) {
     EXPECT_THROW(animation.play("lower"), ContentError);
 }
 
+TEST_F(MotionTest, AClipGoesThroughEachOfItsKeysInTurnAndHoldsBeforeTheFirstAndAfterTheLast) {
+    auto& animation =
+        rig<Animation>(R"({"component": "Animation", "clips": {"swing": {"length": 4, "tracks":
+        [{"target": "arm", "position": [[0.5, 0, 1, 0], [1.5, 0, 3, 0], [2, 0, 3, 0], [3, 0, -1, 0]],
+        "scale": [[0, 1, 1, 1], [4, 3, 3, 3]]}]}}})");
+    animation.play("swing");
+    struct Moment {
+        float time;
+        float height;
+    };
+    float now = 0;
+    for (const Moment& at :
+         {Moment{0.25f, 1}, Moment{1, 2}, Moment{1.75f, 3}, Moment{2.5f, 1}, Moment{3.5f, -1}}) {
+        SCOPED_TRACE(at.time);
+        runSeconds(at.time - now);
+        now = at.time;
+        EXPECT_NEAR(arm->localPosition().y, at.height, 0.1f);
+        EXPECT_NEAR(arm->localScale().x, 1 + at.time / 2, 0.05f) << "each track keeps its own keys";
+    }
+}
+
 TEST_F(MotionTest, AnAnimatorLoopsTheClipThatItsParameterSelects) {
     auto& animator = rig<Animator>(R"({"component": "Animator", "speed": 2, "clips": [
         {"tracks": [{"target": "arm", "rotation": [[0, 0, 10, 0]]}]},

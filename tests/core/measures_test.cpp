@@ -25,14 +25,14 @@ protected:
 TEST_F(MeasuresTest, FiguresFollowTheChosenUnitAndTheLanguage) {
     EXPECT_EQ(measures::speed(140), "140 km/h");
     EXPECT_EQ(measures::distance(16.9f), "16.9 km");
-    EXPECT_EQ(measures::distance(2.36f), "2.3 km");
+    EXPECT_EQ(measures::distance(2.292f), "2.3 km");
     EXPECT_EQ(measures::distance(0), "0 km");
     EXPECT_EQ(measures::speedFigure(60, 5), 60);
 
     chooseMiles();
     EXPECT_EQ(measures::speed(140), "87 mph");
     EXPECT_EQ(measures::distance(16.1f), "10 mi");
-    EXPECT_EQ(measures::distance(3.8f), "2.3 mi");
+    EXPECT_EQ(measures::distance(3.8f), "2.4 mi");
     // The braking hint's aims, rounded to the nearest five.
     EXPECT_EQ(measures::speedFigure(60, 5), 35);
     EXPECT_EQ(measures::speedFigure(30, 5), 20);

@@ -46,10 +46,9 @@ std::string speed(float kmh) {
 }
 
 std::string distance(float km) {
-    // Tenths, cut rather than rounded, so that a first leg of 2.3 km does not read as nothing or
-    // as more than was driven.
+    // To the tenth, so that a first leg of 2.3 km does not read as 2 km, or a short one as none.
     constexpr float kTenths = 10;
-    return distanceWithUnit(decimal(std::floor(distanceFigure(km) * kTenths) / kTenths));
+    return distanceWithUnit(decimal(std::nearbyint(distanceFigure(km) * kTenths) / kTenths));
 }
 
 float distanceFigure(float km) {

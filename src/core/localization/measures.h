@@ -13,7 +13,7 @@ inline constexpr float kMilesPerKilometre = 0.6214f;
 
 /// "140 km/h" or "87 mph".
 std::string speed(float kmh);
-/// Kilometres or miles to the tenth, cut: "2.3 km".
+/// Kilometres or miles to the nearest tenth: "2.3 km".
 std::string distance(float km);
 /// Kilometres, or miles.
 float distanceFigure(float km);

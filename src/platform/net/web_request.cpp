@@ -50,6 +50,9 @@ WebRequest::WebRequest(const std::string& url, Limits limits) : largest_body(lim
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowest_speed);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slow_time.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.largest_body));
+    if (!limits.trusted_certificates.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, limits.trusted_certificates.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);

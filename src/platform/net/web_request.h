@@ -22,6 +22,8 @@ public:
         /// Bytes a second, averaged over `slow_time`.
         long lowest_speed = 1024;
         std::chrono::seconds slow_time{30};
+        /// A PEM file of certificates trusted in place of the system's; empty: the system's.
+        std::filesystem::path trusted_certificates;
     };
 
     WebRequest(const std::string& url, Limits limits);

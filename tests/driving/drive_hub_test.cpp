@@ -94,7 +94,9 @@ TEST_F(DriveHub, ACabControlWhosePermitIsInNoStateDoesNothing) {
     runSeconds(0.5f);
     EXPECT_FALSE(findShown("Prompt"));
     for (const Ref<CabObject>& item : Game::hub().cabController->cabObjects) {
-        if (item->permit_id == 203) EXPECT_FALSE(item->on);
+        if (item->permit_id == 203) {
+            EXPECT_FALSE(item->on);
+        }
     }
 }
 

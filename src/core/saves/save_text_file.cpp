@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/save_problems.h"
@@ -33,7 +32,7 @@ bool SaveTextFile::read(SaveGameEnum file, const std::function<void(std::string_
     try {
         bytes = files::read(path, files::kLargestSave);
     } catch (const files::TooLarge& failure) {
-        setAside(path, failure.what());
+        save_problems::setAside(path, failure.what());
         return false;
     } catch (const std::system_error& failure) {
         // Unreadable is not damaged: the file may be whole, so it stays, and is not saved over.
@@ -44,18 +43,8 @@ bool SaveTextFile::read(SaveGameEnum file, const std::function<void(std::string_
         decode(asText(bytes));
         return true;
     } catch (const std::exception& failure) {
-        setAside(path, failure.what());
+        save_problems::setAside(path, failure.what());
         return false;
-    }
-}
-
-void SaveTextFile::setAside(const std::filesystem::path& file, std::string_view why) {
-    log::warning("{} is damaged and was set aside: {}", file.filename().string(), why);
-    try {
-        files::setAside(file);
-    } catch (const std::system_error& failure) {
-        // Left where it is, it must not be saved over either.
-        save_problems::cannotRead(file, failure.code());
     }
 }
 

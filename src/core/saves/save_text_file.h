@@ -42,7 +42,6 @@ public:
 private:
     static void write(SaveGameEnum file, std::string_view bytes);
     static bool read(SaveGameEnum file, const std::function<void(std::string_view)>& decode);
-    static void setAside(const std::filesystem::path& file, std::string_view why);
 };
 
 }  // namespace velmora

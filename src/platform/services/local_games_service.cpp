@@ -62,15 +62,9 @@ json stored() {
     try {
         json read = parse(files::read(file, files::kLargestSave));
         if (fits(read)) return read;
-        log::warning("{} is damaged and was set aside", file.string());
+        save_problems::setAside(file, {});
     } catch (const files::TooLarge& failure) {
-        log::warning("{} is damaged and was set aside: {}", file.string(), failure.what());
-    } catch (const std::system_error& failure) {
-        save_problems::cannotRead(file, failure.code());
-        return json::object();
-    }
-    try {
-        files::setAside(file);
+        save_problems::setAside(file, failure.what());
     } catch (const std::system_error& failure) {
         save_problems::cannotRead(file, failure.code());
     }

@@ -51,12 +51,7 @@ void load() {
         stored = std::move(parsed);
         return;
     }
-    log::warning("{} is damaged and was set aside", file().string());
-    try {
-        files::setAside(file());
-    } catch (const std::system_error& failure) {
-        save_problems::cannotRead(file(), failure.code());
-    }
+    save_problems::setAside(file(), {});
 }
 
 Json& values() {

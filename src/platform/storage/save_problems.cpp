@@ -34,6 +34,16 @@ bool isHeld(const std::filesystem::path& file) {
     return held.contains(file);
 }
 
+void setAside(const std::filesystem::path& file, std::string_view why) {
+    log::warning("{} is damaged and was set aside{}{}", file.string(), why.empty() ? "" : ": ",
+                 why);
+    try {
+        files::setAside(file);
+    } catch (const std::system_error& failure) {
+        cannotRead(file, failure.code());
+    }
+}
+
 std::optional<Problem> untold() {
     if (waiting.empty()) return std::nullopt;
     Problem first = std::move(waiting.front());

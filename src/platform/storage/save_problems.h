@@ -23,6 +23,9 @@ void cannotSave(const std::filesystem::path& file, std::error_code code);
 /// run (`isHeld`).
 void cannotRead(const std::filesystem::path& file, std::error_code code);
 bool isHeld(const std::filesystem::path& file);
+/// A file whose contents are damaged is renamed aside, so that no later save overwrites it; when
+/// even that fails, it is held as an unreadable one is. `why` may be empty.
+void setAside(const std::filesystem::path& file, std::string_view why);
 
 /// The first problem of each kind in this run that is not told yet.
 std::optional<Problem> untold();

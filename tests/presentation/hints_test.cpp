@@ -11,7 +11,20 @@
 namespace velmora {
 namespace {
 
-using Hints = test::DriveTest;
+class Hints : public test::DriveTest {
+protected:
+    /// Opens the drive with only the braking hint still to come, and asks for it.
+    void askForTheBrakingHintAlone() {
+        for (std::size_t hint = 0; hint < HelpController::kHintCount; ++hint) {
+            const bool braking = hint == static_cast<std::size_t>(HelpType::Braking);
+            preferences::setInt(fmt::format("HelpDisplayed{}", hint), braking ? 1 : 0);
+        }
+        openDrive();
+        boardPassengers();
+        Game::hub().helpController->CryForHelp(HelpType::Braking);
+        runSeconds(3);
+    }
+};
 
 TEST_F(Hints, ANewcomerMayReadTheFirstHintAtLeisure) {
     planTrip();
@@ -52,15 +65,7 @@ TEST_F(Hints, TheBrakingHintGivesItsSpeedsInThePlayersUnit) {
     std::vector<GamePlayData>& rows = MainController::optionData.gamePlayData;
     rows.resize(std::max<std::size_t>(rows.size(), 4));
     rows.at(static_cast<std::size_t>(GamePlayEnumData::Speed_Unit)).gamePlayToggle = false;
-    // Only the braking hint is still to come.
-    for (std::size_t hint = 0; hint < HelpController::kHintCount; ++hint) {
-        const bool braking = hint == static_cast<std::size_t>(HelpType::Braking);
-        preferences::setInt(fmt::format("HelpDisplayed{}", hint), braking ? 1 : 0);
-    }
-    openDrive();
-    boardPassengers();
-    Game::hub().helpController->CryForHelp(HelpType::Braking);
-    runSeconds(3);
+    askForTheBrakingHintAlone();
     EXPECT_TRUE(
         shows("Your stop is near. Slow early and gently with the lever low, in the coast band: 35 "
               "at distance 100, 20 at 30, then creep up to the mark. Pull it right down only at "
@@ -71,14 +76,7 @@ TEST_F(Hints, TheBrakingHintSendsADriverWithABrakeLeverToIt) {
     planTrip();
     profile().simulationCompleted = 0;
     MainController::optionData.gamePlayData.at(1).gamePlayToggle = false;
-    for (std::size_t hint = 0; hint < HelpController::kHintCount; ++hint) {
-        const bool braking = hint == static_cast<std::size_t>(HelpType::Braking);
-        preferences::setInt(fmt::format("HelpDisplayed{}", hint), braking ? 1 : 0);
-    }
-    openDrive();
-    boardPassengers();
-    Game::hub().helpController->CryForHelp(HelpType::Braking);
-    runSeconds(3);
+    askForTheBrakingHintAlone();
     EXPECT_TRUE(
         shows("Your stop is near. Power right down, then brake gently with the brake lever: 60 at "
               "distance 100, 30 at 30, then creep up to the mark. Full brake only at walking "

@@ -34,6 +34,17 @@ protected:
         manager->Init(pools);
     }
 
+    /// Places the first set, with a door of the train beside the platform, and starts boarding.
+    Object& startBoarding() {
+        manager->SetPeople(platform);
+        runFrames(5);
+        Object& door = Object::create("Door");
+        door.setPosition({0.8f, 0.45f, -12});
+        HumanMovement::setTargets(HumanMovement::possibleTargets, {door});
+        manager->startRoutine(manager->EnTrainPeople());
+        return door;
+    }
+
     /// People standing anywhere.
     static int standing(const std::vector<Ref<Object>>& pool) {
         return static_cast<int>(std::ranges::count_if(
@@ -90,14 +101,8 @@ TEST_F(Passengers, TwoPoolsTakeTurnsAndAThirdSetWaitsForOne) {
 
 TEST_F(Passengers, TheyWalkToTheDoorsBoardAndAlightAtTheNextStop) {
     prepare(14, 14);
-    manager->SetPeople(platform);
-    runFrames(5);
-    Object& door = Object::create("Door");
-    door.setPosition({0.8f, 0.45f, -12});
-    HumanMovement::setTargets(HumanMovement::possibleTargets, {door});
+    Object& door = startBoarding();
     const std::vector<Ref<Object>> set = manager->peopleSet1;
-
-    manager->startRoutine(manager->EnTrainPeople());
     runSeconds(1);
     EXPECT_TRUE(std::ranges::any_of(set, [](const Ref<Object>& person) {
         return person->component<HumanMovement>()->walking();
@@ -132,12 +137,7 @@ TEST_F(Passengers, TheyWalkToTheDoorsBoardAndAlightAtTheNextStop) {
 
 TEST_F(Passengers, ASetPlacedAgainWhileItsLastPassengersAlightKeepsItsNewPlaces) {
     prepare(14, 14);
-    manager->SetPeople(platform);
-    runFrames(5);
-    Object& door = Object::create("Door");
-    door.setPosition({0.8f, 0.45f, -12});
-    HumanMovement::setTargets(HumanMovement::possibleTargets, {door});
-    manager->startRoutine(manager->EnTrainPeople());
+    startBoarding();
     runSeconds(11);
     manager->SetPeople(platform);
 

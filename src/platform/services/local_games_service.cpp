@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/shallow_json.h"
 
 namespace velmora {
 namespace {
@@ -41,26 +42,13 @@ bool fits(const json& state) {
            holds("account", isAccount) && holds("boards", isBoards);
 }
 
-/// Deeper nesting is refused as it is parsed, so that none of it is ever held.
-json parse(ByteView bytes) {
-    bool too_deep = false;
-    const json::parser_callback_t refuseDepth = [&](int depth, json::parse_event_t event, json&) {
-        const bool opens =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth > kDeepestObject) too_deep = true;
-        return !too_deep;
-    };
-    json read = json::parse(bytes, refuseDepth, false);
-    return too_deep ? json() : read;
-}
-
 /// What the file holds. One that is damaged counts as empty and is set aside; one that cannot
 /// be read counts as empty too, but stays, and is not written in this run.
 json stored() {
     const std::filesystem::path file = LocalGamesService::file();
     if (!files::exists(file) || save_problems::isHeld(file)) return json::object();
     try {
-        json read = parse(files::read(file, files::kLargestSave));
+        json read = parseShallowJson(files::read(file, files::kLargestSave), kDeepestObject);
         if (fits(read)) return read;
         save_problems::setAside(file, {});
     } catch (const files::TooLarge& failure) {

@@ -6,6 +6,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/save_problems.h"
+#include "platform/storage/shallow_json.h"
 
 namespace velmora::preferences {
 namespace {
@@ -20,20 +21,6 @@ std::filesystem::path file() {
     return loaded_folder / "preferences.json";
 }
 
-/// One object of plain values, or nothing. Nesting is refused as it is parsed, so that no depth
-/// of it is ever held.
-Json parseFlat(ByteView bytes) {
-    bool nested = false;
-    const Json::parser_callback_t refuseNesting = [&](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth > 0) nested = true;
-        return !nested;
-    };
-    Json parsed = Json::parse(bytes, refuseNesting, false);
-    return parsed.is_object() && !nested ? parsed : Json();
-}
-
 /// A file that cannot be read (permissions, the disk) is kept as it is, and not written over in
 /// this run; one whose contents are damaged is set aside.
 void load() {
@@ -41,7 +28,8 @@ void load() {
     if (!files::exists(file())) return;
     Json parsed;
     try {
-        parsed = parseFlat(files::read(file(), files::kLargestSave));
+        // One object of plain values: a flat key store.
+        parsed = parseShallowJson(files::read(file(), files::kLargestSave), 0);
     } catch (const files::TooLarge&) {
     } catch (const std::system_error& failure) {
         save_problems::cannotRead(file(), failure.code());

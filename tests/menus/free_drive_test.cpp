@@ -245,7 +245,7 @@ TEST_F(FreeDriveTest, NoOrderOfPressesLosesTheStepOrConfirmsAnIncompleteTrip) {
     EXPECT_GT(confirmations, 0);
 }
 
-TEST_F(FreeDriveTest, ASkippedStopBringsLaterTimesTwelveMinutesForward) {
+TEST_F(FreeDriveTest, ASkippedStopBringsLaterTimesForwardByTheDwellBookedThere) {
     setStops({1, 2, 3});
     trip().timerData = {{.WaitingTime = 30},
                         {.timerData = 10, .WaitingTime = 36},
@@ -259,7 +259,8 @@ TEST_F(FreeDriveTest, ASkippedStopBringsLaterTimesTwelveMinutesForward) {
     const float arrival = trip().timerData[2].arrivalData;
     trip().StationList[1].stopState = StopState::skip;
     scheduleStops(trip());
-    EXPECT_NEAR(trip().timerData[2].arrivalData, arrival - 0.2f, 1e-5);
+    // Twelve minutes on each side of the stop of 36.
+    EXPECT_NEAR(trip().timerData[2].arrivalData, arrival - 0.4f, 1e-5);
 }
 
 }  // namespace

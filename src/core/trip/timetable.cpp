@@ -17,8 +17,6 @@ namespace {
 /// each of alighting and boarding: so a train that leaves as boarding ends keeps a few minutes in
 /// hand at each stop, and no more.
 constexpr std::array<float, 3> kWaitingValues{8, 10, 12};
-/// What running through a station saves, in hours.
-constexpr float kSavedBySkipping = 0.2f;
 
 }  // namespace
 
@@ -42,15 +40,17 @@ void scheduleStops(GameData& trip) {
     float departure = 0;
     for (std::size_t i = 0; i < trip.timerData.size(); ++i) {
         TimerData& row = trip.timerData[i];
+        // A station run through books no dwell. A fixed saving larger than the dwell booked
+        // there made every skip cost a careful driver minutes that the legs never gave back.
+        if (trip.StationList.at(i).stopState == StopState::skip) {
+            departure += row.timerData / 60;
+            continue;
+        }
         const float dwell = row.WaitingTime / 3;
         const float arrival = departure + (dwell + row.timerData) / 60;
         departure = arrival + dwell / 60;
-        if (trip.StationList.at(i).stopState == StopState::skip) {
-            departure -= kSavedBySkipping;
-        } else {
-            row.arrivalData = arrival + trip.start_time;
-            row.depatureData = departure + trip.start_time;
-        }
+        row.arrivalData = arrival + trip.start_time;
+        row.depatureData = departure + trip.start_time;
     }
 }
 

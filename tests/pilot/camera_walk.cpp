@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "driving/game.h"
 #include "driving/input_controller.h"
 #include "driving/player/player_train_manager.h"
@@ -29,10 +31,12 @@ void CameraWalk::step(Player& player, bool standing) {
         // The first view was already chosen when the train stopped, so its press changed
         // nothing; once the others have been shown it takes its turn.
         if (!station_done && Player::sees("Angle_btn0")) player.press("Angle_btn0");
-        station_done = true;
-        angle = 0;
+        if (!std::exchange(station_done, true)) angle = 0;
         return;
     }
+    // The trip's start moves the camera on from the station's views once the pantographs are
+    // up, whether or not each has had its turn; the next category begins at its first button.
+    if (!std::exchange(station_done, true)) angle = 0;
     const CameraController& cameras = *Game::hub().cameraController;
     if (category >= kOrder.size()) {
         done = true;

@@ -112,6 +112,8 @@ private:
     /// The overlays of the drive that have been pictured.
     std::set<std::string> drive_parts;
     std::set<CameraPermitType> kinds;
+    /// The weather and hour of each drive, pictured in its front view.
+    std::set<std::string> wanted;
 };
 
 bool Tour::run() {
@@ -148,13 +150,18 @@ bool Tour::run() {
         }
         log::warning("camera kinds never shown: {}", fmt::join(missing, ", "));
     }
+    std::vector<std::string_view> unshot;
+    for (const std::string& name : wanted) {
+        if (!taken.contains(name)) unshot.push_back(name);
+    }
+    if (!unshot.empty()) log::warning("never pictured: {}", fmt::join(unshot, ", "));
     audit_log.report();
     printLine(fmt::format(
         R"({{"seed":{},"language":{},"shots":{},"camera_kinds":{},"clipped_texts":{},"missing_keys":{},"overlaps":{},"logged_errors":{}}})",
         player.seed(), MainController::optionData.language, taken.size(), kinds.size(),
         audit_log.clipped(), audit_log.missing(), audit_log.overlaps(), log::errorCount()));
-    return all_well && (all_kinds || limits.stations) && audit_log.clipped() == 0 &&
-           audit_log.missing() == 0 && log::errorCount() == 0;
+    return all_well && (all_kinds || limits.stations) && unshot.empty() &&
+           audit_log.clipped() == 0 && audit_log.missing() == 0 && log::errorCount() == 0;
 }
 
 void Tour::firstRun() {
@@ -305,6 +312,8 @@ void Tour::driveAround(const std::string& station, const std::string& weather,
     const AllAssetManager& catalogue = *MainController::allAssetManager;
     const std::string engine = catalogue.recordOf<EngineClass>(Game::trip().engine_id)->nameValue;
     CameraWalk walk;
+    wanted.insert("weather-" + weather);
+    wanted.insert(hour);
     // The camera bar outlives this function when the drive cannot be left.
     const auto shown = std::make_shared<std::optional<CameraPermitType>>();
     bool station_seen = false;

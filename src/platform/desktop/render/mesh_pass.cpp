@@ -75,6 +75,11 @@ unsigned featuresOf(const MeshBatch& batch, const SceneView& view) {
     return features;
 }
 
+unsigned featuresOf(const MeshBatch& batch, const SceneView& view,
+                    const std::vector<Vec4>& light_rows) {
+    return featuresOf(batch, view) | (light_rows.empty() ? 0u : kLights);
+}
+
 }  // namespace
 
 MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
@@ -114,6 +119,14 @@ void MeshPass::draw(std::span<const MeshBatch> batches, const SceneView& view) {
     glDisable(GL_CULL_FACE);
 }
 
+void MeshPass::prepare(std::span<const MeshBatch> batches, const SceneView& view) {
+    for (const MeshBatch& batch : batches) {
+        meshes.of(*batch.mesh);
+        if (batch.material->texture) textures.of(*batch.material->texture);
+        programWith(featuresOf(batch, view, lightRowsFor(batch, view)));
+    }
+}
+
 void MeshPass::sweep() {
     meshes.sweep();
     textures.sweep();
@@ -132,8 +145,7 @@ SceneProgram& MeshPass::programWith(unsigned features) {
 void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
     const Material& material = *batch.material;
     const std::vector<Vec4> light_rows = lightRowsFor(batch, view);
-    SceneProgram& program =
-        programWith(featuresOf(batch, view) | (light_rows.empty() ? 0u : kLights));
+    SceneProgram& program = programWith(featuresOf(batch, view, light_rows));
     program.use();
     const float snow =
         material.indoors() || material.unlit ? 0 : material.snow * view.ambience.snow_cover;

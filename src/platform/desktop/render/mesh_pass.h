@@ -16,6 +16,8 @@ public:
     /// Depth only, as the sun sees them.
     void drawCasters(std::span<const MeshBatch> batches);
     void draw(std::span<const MeshBatch> batches, const SceneView& view);
+    /// Makes the device's copies and the shaders that drawing would need, and draws nothing.
+    void prepare(std::span<const MeshBatch> batches, const SceneView& view);
     /// Frees the copies of meshes and textures that have gone.
     void sweep();
 

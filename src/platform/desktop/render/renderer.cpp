@@ -91,6 +91,7 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
     screen::statistics() = {};
     // A panel over the whole window, as while a drive loads, leaves nothing beneath to be seen.
     const std::optional<std::uint32_t> cover = windowCover(list);
+    if (cover) std::ranges::for_each(views, [this](const SceneView& view) { prepareView(view); });
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
@@ -115,9 +116,19 @@ void Renderer::drawScene(GLuint framebuffer, const std::vector<SceneView>& views
     resolved_target->copyTo(framebuffer);
 }
 
-void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
+void Renderer::makePassesFor(const SceneView& view) {
     if (!noise) noise.emplace(paintNoiseTile(), gl::Sampling{GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST});
     if (view.sky && !sky) sky.emplace(billboards, screen::statistics());
+}
+
+void Renderer::prepareView(const SceneView& view) {
+    makePassesFor(view);
+    meshes.prepare(view.opaque, view);
+    meshes.prepare(view.blended, view);
+}
+
+void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
+    makePassesFor(view);
     lamps.update(view);
     noise->bind(kNoiseUnit);
     uniforms.upload(view, lamps.area(view.viewpoint));

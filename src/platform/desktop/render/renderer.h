@@ -39,6 +39,11 @@ private:
     bool drawChanges(const DrawList& list);
     void drawScene(GLuint framebuffer, const std::vector<SceneView>& views);
     void drawView(const SceneView& view, GLuint framebuffer);
+    /// What a view needs before it can be drawn, without drawing it: under a panel that covers
+    /// the window, as while a drive loads, so that the first frame it uncovers does not make all
+    /// of it at once.
+    void prepareView(const SceneView& view);
+    void makePassesFor(const SceneView& view);
     void drawShadows(const ShadowView& shadows);
     /// Makes, resizes or drops `smooth_target` or `edge_filter`, as the device and the quality
     /// ask, and gives the framebuffer to draw the scene into.

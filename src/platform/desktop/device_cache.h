@@ -26,6 +26,9 @@ public:
         return found->second.copy ? &*found->second.copy : nullptr;
     }
 
+    /// Copies made and kept, with the sources whose copy failed.
+    std::size_t size() const { return entries.size(); }
+
     void sweep() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
     }

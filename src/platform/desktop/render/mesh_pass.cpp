@@ -119,12 +119,15 @@ void MeshPass::draw(std::span<const MeshBatch> batches, const SceneView& view) {
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::prepare(std::span<const MeshBatch> batches, const SceneView& view) {
+bool MeshPass::prepare(std::span<const MeshBatch> batches, const SceneView& view) {
+    const auto made = [this] { return meshes.size() + textures.size() + programs.size(); };
+    const std::size_t before = made();
     for (const MeshBatch& batch : batches) {
         meshes.of(*batch.mesh);
         if (batch.material->texture) textures.of(*batch.material->texture);
         programWith(featuresOf(batch, view, lightRowsFor(batch, view)));
     }
+    return made() != before;
 }
 
 void MeshPass::sweep() {

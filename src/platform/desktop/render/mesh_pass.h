@@ -17,7 +17,8 @@ public:
     void drawCasters(std::span<const MeshBatch> batches);
     void draw(std::span<const MeshBatch> batches, const SceneView& view);
     /// Makes the device's copies and the shaders that drawing would need, and draws nothing.
-    void prepare(std::span<const MeshBatch> batches, const SceneView& view);
+    /// Gives whether any was new.
+    bool prepare(std::span<const MeshBatch> batches, const SceneView& view);
     /// Frees the copies of meshes and textures that have gone.
     void sweep();
 

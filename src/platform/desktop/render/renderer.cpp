@@ -91,7 +91,10 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
     screen::statistics() = {};
     // A panel over the whole window, as while a drive loads, leaves nothing beneath to be seen.
     const std::optional<std::uint32_t> cover = windowCover(list);
-    if (cover) std::ranges::for_each(views, [this](const SceneView& view) { prepareView(view); });
+    if (cover &&
+        std::ranges::count_if(views, [this](const auto& view) { return prepareView(view); })) {
+        rehearse(framebuffer, views);
+    }
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
@@ -121,10 +124,21 @@ void Renderer::makePassesFor(const SceneView& view) {
     if (view.sky && !sky) sky.emplace(billboards, screen::statistics());
 }
 
-void Renderer::prepareView(const SceneView& view) {
+bool Renderer::prepareView(const SceneView& view) {
+    const bool new_passes = !noise || (view.sky && !sky);
     makePassesFor(view);
-    meshes.prepare(view.opaque, view);
-    meshes.prepare(view.blended, view);
+    const bool new_opaque = meshes.prepare(view.opaque, view);
+    return meshes.prepare(view.blended, view) || new_opaque || new_passes;
+}
+
+void Renderer::rehearse(GLuint framebuffer, const std::vector<SceneView>& views) {
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    rehearsing = true;
+    drawScene(framebuffer, views);
+    rehearsing = false;
+    glDisable(GL_SCISSOR_TEST);
+    screen::statistics() = {};
 }
 
 void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
@@ -158,7 +172,10 @@ void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
 
 void Renderer::drawShadows(const ShadowView& shadows) {
     if (!shadow_map || shadow_map->side() != shadows.map_side) shadow_map.emplace(shadows.map_side);
+    // The map is kept for the frames after, so a rehearsal draws it whole.
+    if (rehearsing) glDisable(GL_SCISSOR_TEST);
     shadow_map->draw(shadows, meshes);
+    if (rehearsing) glEnable(GL_SCISSOR_TEST);
 }
 
 GLuint Renderer::prepareSmoothing(GLuint framebuffer) {

@@ -39,10 +39,13 @@ private:
     bool drawChanges(const DrawList& list);
     void drawScene(GLuint framebuffer, const std::vector<SceneView>& views);
     void drawView(const SceneView& view, GLuint framebuffer);
-    /// What a view needs before it can be drawn, without drawing it: under a panel that covers
-    /// the window, as while a drive loads, so that the first frame it uncovers does not make all
-    /// of it at once.
-    void prepareView(const SceneView& view);
+    /// What a view needs before it can be drawn, under a panel that covers the window, as while
+    /// a drive loads, so that the first frame it uncovers does not make all of it at once. Gives
+    /// whether any of it was new.
+    bool prepareView(const SceneView& view);
+    /// Draws the views within a single pixel that the cover hides: the renderer builds its own
+    /// code for each new state only when a draw first needs it.
+    void rehearse(GLuint framebuffer, const std::vector<SceneView>& views);
     void makePassesFor(const SceneView& view);
     void drawShadows(const ShadowView& shadows);
     /// Makes, resizes or drops `smooth_target` or `edge_filter`, as the device and the quality
@@ -50,6 +53,7 @@ private:
     GLuint prepareSmoothing(GLuint framebuffer);
 
     bool in_software;
+    bool rehearsing = false;
     /// The widgets that `kept_picture` shows, absent while it shows nothing.
     std::optional<DrawList> kept_widgets;
     std::optional<gl::RenderTarget> kept_picture;

@@ -222,20 +222,9 @@ Drive drive(Player& player, TripWish& wish, bool drawn) {
     return measured;
 }
 
-/// The top level also casts shadows.
-void writeShadows(const Options& options) {
-    if (options.quality != quality::kLevels - 1) return;
-    OptionsData::DeSerializeOptionData();
-    std::vector<GraphicsData>& rows = MainController::optionData.graphicsData;
-    rows.resize(std::max<std::size_t>(rows.size(), 2));
-    rows[static_cast<std::size_t>(graphicsType::shadow)].graphicsToggle = false;
-    OptionsData::SerializedOptionsData();
-}
-
 bool benchTrip(Options options) {
     const test::TemporaryFolder pictures;
     if (options.shots.empty()) options.shots = pictures.path();
-    writeShadows(options);
     ownEverything();
     // The first drive would otherwise pick a quality by the frame rate.
     preferences::setInt("checkFrame", 1);

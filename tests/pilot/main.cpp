@@ -8,21 +8,32 @@
 #include "core/app/main_controller.h"
 #include "pilot/command.h"
 #include "platform/base/random.h"
+#include "platform/graphics/quality.h"
 #include "platform/graphics/screen.h"
 #include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "presentation/display/check_frame_rate.h"
 #include "support/paths.h"
 
 namespace velmora::pilot {
 namespace {
 
+/// An asked quality is stored as the player's own choice, which the first drive's check of the
+/// frame rate leaves as it is. The top level also casts shadows.
 void writeSettings(const Options& options) {
     if (!options.quality && !options.language) return;
     OptionsData::DeSerializeOptionData();
     OptionsData& settings = MainController::optionData;
     settings.language = options.language.value_or(settings.language);
     if (options.quality) {
-        if (settings.graphicsData.empty()) settings.graphicsData.emplace_back();
-        settings.graphicsData.front().graphicsButton = *options.quality;
+        std::vector<GraphicsData>& rows = settings.graphicsData;
+        rows.resize(std::max<std::size_t>(rows.size(), 2));
+        rows[static_cast<std::size_t>(graphicsType::graphicsType)].graphicsButton =
+            *options.quality;
+        if (*options.quality == quality::kLevels - 1) {
+            rows[static_cast<std::size_t>(graphicsType::shadow)].graphicsToggle = false;
+        }
+        preferences::setInt(CheckFrameRate::kChosenKey, 1);
     }
     OptionsData::SerializedOptionsData();
 }

@@ -13,12 +13,14 @@ void main() {
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The four diagonal samples fall between pixels, so each reads the mean of four. Across a step
-// their brightness gives the direction of the edge; two or four samples along it make the blend,
-// the wider one unless it reaches past what the neighbourhood holds.
+// Each of the four diagonal samples is the mean of four pixels. Across a step their brightness
+// gives the direction of the edge; two or four samples along it make the blend, the wider one
+// unless it reaches past what the neighbourhood holds. The means come from the nine pixels read
+// whole, which a processor that draws the pixels does faster than four filtered samples.
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
+uniform highp vec2 last_pixel;
 in highp vec2 uv;
 out vec4 result;
 
@@ -27,12 +29,19 @@ float luma(vec3 color) {
 }
 
 void main() {
-    vec4 middle = texture(picture, uv);
-    float nw = luma(texture(picture, uv + vec2(-0.5, 0.5) * texel).rgb);
-    float ne = luma(texture(picture, uv + vec2(0.5, 0.5) * texel).rgb);
-    float sw = luma(texture(picture, uv + vec2(-0.5, -0.5) * texel).rgb);
-    float se = luma(texture(picture, uv + vec2(0.5, -0.5) * texel).rgb);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(at - 1, 0);
+    ivec2 high = min(at + 1, ivec2(last_pixel));
+    vec4 middle = texelFetch(picture, at, 0);
     float m = luma(middle.rgb);
+    float w = luma(texelFetch(picture, ivec2(low.x, at.y), 0).rgb);
+    float e = luma(texelFetch(picture, ivec2(high.x, at.y), 0).rgb);
+    float n = luma(texelFetch(picture, ivec2(at.x, high.y), 0).rgb);
+    float s = luma(texelFetch(picture, ivec2(at.x, low.y), 0).rgb);
+    float nw = 0.25 * (m + w + n + luma(texelFetch(picture, ivec2(low.x, high.y), 0).rgb));
+    float ne = 0.25 * (m + e + n + luma(texelFetch(picture, high, 0).rgb));
+    float sw = 0.25 * (m + w + s + luma(texelFetch(picture, low, 0).rgb));
+    float se = 0.25 * (m + e + s + luma(texelFetch(picture, ivec2(high.x, low.y), 0).rgb));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
     if (brightest - darkest < max(0.04, brightest * 0.125)) {
@@ -90,6 +99,7 @@ void EdgeFilter::apply(GLuint destination) {
     color.bind();
     program.set("picture", 0);
     program.set("texel", 1.0f / Vec2(extent));
+    program.set("last_pixel", Vec2(extent - 1));
     nothing.bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

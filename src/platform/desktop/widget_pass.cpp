@@ -27,6 +27,14 @@ void main() {
     result = tint * texture(picture, sample_uv);
 })";
 
+/// For opaque shapes of one colour, which need neither the sheet nor blending.
+constexpr std::string_view kPlainFragmentShader = R"(
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+})";
+
 void scissor(const Rect& clip) {
     const glm::ivec2 corner = glm::round(clip.min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.max)) - corner, 0);
@@ -35,7 +43,8 @@ void scissor(const Rect& clip) {
 
 }  // namespace
 
-WidgetPass::WidgetPass() : program(kVertexShader, kFragmentShader) {
+WidgetPass::WidgetPass()
+    : program(kVertexShader, kFragmentShader), plain(kVertexShader, kPlainFragmentShader) {
     using Vertex = DrawList::Vertex;
     layout.bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
@@ -54,8 +63,10 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std
     layout.bind();
     vertices.fill(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
     indices.fill(GL_ELEMENT_ARRAY_BUFFER, list.indices, GL_STREAM_DRAW);
-    program.use();
-    program.set("screen_size", list.screen_size);
+    for (gl::Program* each : {&plain, &program}) {
+        each->use();
+        each->set("screen_size", list.screen_size);
+    }
 
     const glm::ivec2 screen = list.screen_size;
     glViewport(0, 0, screen.x, screen.y);
@@ -64,15 +75,26 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool drawing_plain = false;
     for (const DrawList::Batch& batch : list.batches) {
         const std::uint32_t end = batch.first_index + batch.index_count;
         if (end <= first) continue;
         const std::uint32_t start = std::max(batch.first_index, first);
+        if (batch.opaque != drawing_plain) {
+            // Blending an opaque colour gives that colour, so the result is the same.
+            drawing_plain = batch.opaque;
+            (drawing_plain ? plain : program).use();
+            if (drawing_plain) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+            }
+        }
         if (batch.texture) {
             const auto* picture = pictures.of(*batch.texture);
             if (!picture) continue;
             picture->bind();
-        } else {
+        } else if (!batch.opaque) {
             glyphs.bind();
         }
         scissor(only ? batch.clip.intersection(*only) : batch.clip);

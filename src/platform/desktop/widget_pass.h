@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// Blends a frame's widgets over the bound framebuffer, one draw call a batch. Needs a current
+/// Blends a frame's widgets over the bound framebuffer, one draw call a batch; opaque batches of
+/// one colour are drawn without blending or a texture. Needs a current
 /// context from its creation to its end.
 class WidgetPass {
 public:
@@ -20,6 +21,7 @@ private:
     void upload(const GlyphSheet& sheet);
 
     gl::Program program;
+    gl::Program plain;
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;

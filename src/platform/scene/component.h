@@ -28,6 +28,8 @@ public:
     void setEnabled(bool enable);
     /// Enabled, on an active object, and told so.
     bool active() const { return is_active; }
+    /// Unlike its address, never that of another component, even after it is gone.
+    std::uint64_t identity() const { return serial; }
 
     /// Runs the first step at once. The routine ends when this component is destroyed or its
     /// object deactivated; on an inactive object it does not start.

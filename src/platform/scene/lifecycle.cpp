@@ -141,6 +141,7 @@ void Lifecycle::destroyDue() {
         retire(*component);
         std::erase_if(component->owner->component_list,
                       [doomed = component.get()](const auto& one) { return one.get() == doomed; });
+        ++Object::hierarchy_revision;
     }
     for (const DoomedObject& doomed : std::exchange(doomed_objects, {})) {
         if (!doomed.object) continue;

@@ -27,11 +27,14 @@ Object& Object::create(std::string name, Ref<Object> parent) {
     Object& made = *holder.child_list.emplace_back(new Object(std::move(name)));
     made.parent_object = &holder;
     made.active_in_hierarchy = holder.active_in_hierarchy;
+    ++hierarchy_revision;
     return made;
 }
 
 void Object::setActive(bool active) {
-    if (std::exchange(active_self, active) != active) refreshActivity();
+    if (std::exchange(active_self, active) == active) return;
+    ++hierarchy_revision;
+    refreshActivity();
 }
 
 void Object::refreshActivity() {
@@ -84,6 +87,7 @@ void Object::keepAcrossScenes() {
 void Object::moveUnder(Object& holder) {
     holder.child_list.push_back(detach());
     parent_object = &holder;
+    ++hierarchy_revision;
     invalidatePose();
     refreshActivity();
 }
@@ -93,6 +97,7 @@ std::unique_ptr<Object> Object::detach() {
     const auto place = siblings.begin() + siblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
+    ++hierarchy_revision;
     return self;
 }
 
@@ -114,6 +119,7 @@ void Object::setSiblingIndex(int index) {
     auto& siblings = parent_object->child_list;
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_object->childCount()),
                     std::move(self));
+    ++hierarchy_revision;
 }
 
 Ref<Object> Object::findChild(std::string_view path) const {
@@ -143,6 +149,7 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     Component& attached = *component_list.emplace_back(std::move(component));
     attached.owner = this;
     attached.serial = ++components_made;
+    ++hierarchy_revision;
     if (active_in_hierarchy) Lifecycle::refresh(attached);
     return attached;
 }

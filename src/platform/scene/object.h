@@ -117,6 +117,9 @@ public:
     Vec3 toLocal(Vec3 world_point) const;
     /// Changes whenever the world pose does, for those who cache something derived from it.
     std::uint32_t poseVersion() const { return worldMatrix(), pose_version; }
+    /// Changes whenever any object is made, moved, reordered, activated, deactivated or removed,
+    /// or gains or loses a component, for those who cache something derived from the hierarchy.
+    static std::uint64_t hierarchyRevision() { return hierarchy_revision; }
 
 private:
     friend class Lifecycle;
@@ -127,6 +130,8 @@ private:
     void refreshActivity();
     void spreadActivity(std::vector<Ref<Component>>& affected);
     void invalidatePose();
+
+    static inline std::uint64_t hierarchy_revision = 0;
 
     Object* parent_object = nullptr;
     std::vector<std::unique_ptr<Object>> child_list;

@@ -89,6 +89,7 @@ std::optional<std::uint32_t> windowCover(const DrawList& list) {
 std::optional<Rect> changedArea(const DrawList& before, const DrawList& now) {
     const Rect window{{}, now.screen_size};
     if (before.screen_size != now.screen_size) return window;
+    if (now.revision != 0 && before.revision == now.revision) return std::nullopt;
     if (before.vertices == now.vertices && before.indices == now.indices &&
         before.batches == now.batches) {
         return std::nullopt;

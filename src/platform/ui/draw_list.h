@@ -40,6 +40,8 @@ struct DrawList {
         Rect clip;
         std::uint32_t first_index = 0;
         std::uint32_t index_count = 0;
+        /// Untextured and wholly opaque: drawn without blending or the glyph sheet.
+        bool opaque = false;
 
         bool operator==(const Batch&) const = default;
     };
@@ -49,6 +51,8 @@ struct DrawList {
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     const GlyphSheet* glyphs = nullptr;
+    /// Changes whenever anything else does; 0 where that is not counted.
+    std::uint64_t revision = 0;
 };
 
 /// The window pixels in which `now` can look different from `before`, given glyphs that stay

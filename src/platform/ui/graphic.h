@@ -8,6 +8,9 @@
 namespace velmora {
 
 class Painter;
+namespace ui {
+class Fingerprint;
+}
 
 /// What a widget shows, beneath its children. One to an object. The object's local rotation about
 /// z turns it, and disabling it hides it.
@@ -41,6 +44,11 @@ public:
     virtual Vec2 naturalSize([[maybe_unused]] float width) { return {}; }
     /// Whether it is the background of the widget's children.
     virtual bool isBackground() const { return false; }
+
+    /// Adds all that `paint` reads of it. One that cannot tell is painted again in every frame.
+    virtual void addLook(ui::Fingerprint& look) const;
+    /// Adds all that `naturalSize` reads of it.
+    virtual void addSizeInputs([[maybe_unused]] ui::Fingerprint& inputs) const {}
 };
 
 }  // namespace velmora

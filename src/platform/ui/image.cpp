@@ -3,6 +3,7 @@
 #include "platform/assets/component_type.h"
 #include "platform/base/log.h"
 #include "platform/graphics/texture.h"
+#include "platform/ui/fingerprint.h"
 #include "platform/ui/paint/painter.h"
 
 namespace velmora {
@@ -22,6 +23,10 @@ Rect snapped(const Rect& area) {
 }  // namespace
 
 VELMORA_COMPONENT(Image);
+
+void Image::addLook(ui::Fingerprint& look) const {
+    look.addFields(*this);
+}
 
 bool Image::isBackground() const {
     return sprite.empty() && !sprite_only && border == 0 && color.a >= kLeastBackgroundAlpha;

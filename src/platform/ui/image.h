@@ -37,6 +37,7 @@ public:
                         border, shadow, fade_to, fade_downward, fill_amount, fill);
 
     void paint(Painter& painter, const Surface& surface) override;
+    void addLook(ui::Fingerprint& look) const override;
     bool isBackground() const override;
 
 private:

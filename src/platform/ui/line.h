@@ -16,6 +16,7 @@ public:
     VELMORA_MORE_FIELDS(Line, Graphic, points, thickness);
 
     void paint(Painter& painter, const Surface& surface) override;
+    void addLook(ui::Fingerprint& look) const override;
 };
 
 }  // namespace velmora

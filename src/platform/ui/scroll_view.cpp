@@ -1,5 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/ui/fingerprint.h"
+
 #include "platform/assets/component_type.h"
 #include "platform/scene/timing.h"
 #include "platform/ui/layout/placement.h"
@@ -71,6 +73,13 @@ void ScrollView::Update() {
     if (dragging || std::abs(speed) < kRestingSpeed) return;
     scrolled = std::clamp(scrolled + speed * timing::realDelta(), 0.0f, range());
     speed *= std::pow(kSpeedKeptPerSecond, timing::realDelta());
+}
+
+void ScrollView::addLook(ui::Fingerprint& look) const {
+    look.add(sideways());
+    look.add(scrolled);
+    look.add(view_length);
+    look.add(content_length);
 }
 
 void ScrollView::paintThumb(Painter& painter, const Rect& area, float scale) const {

@@ -6,6 +6,9 @@
 namespace velmora {
 
 class Painter;
+namespace ui {
+class Fingerprint;
+}
 
 /// Lets the children of its widget outgrow it and be moved by drag and wheel: sideways in a row,
 /// up and down otherwise. A flick runs on for a moment.
@@ -29,6 +32,8 @@ public:
     void drag(float distance);
     void letGo() { dragging = false; }
     void paintThumb(Painter& painter, const Rect& area, float scale) const;
+    /// Adds all that `paintThumb` reads of it.
+    void addLook(ui::Fingerprint& look) const;
 
 private:
     void Update() override;

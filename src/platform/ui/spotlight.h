@@ -14,6 +14,7 @@ public:
     VELMORA_MORE_FIELDS(Spotlight, Graphic, radius, softness);
 
     void paint(Painter& painter, const Surface& surface) override;
+    void addLook(ui::Fingerprint& look) const override;
 };
 
 }  // namespace velmora

@@ -3,12 +3,22 @@
 #include <limits>
 
 #include "platform/assets/component_type.h"
+#include "platform/ui/fingerprint.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/paint/painter.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(Text);
+
+void Text::addLook(ui::Fingerprint& look) const {
+    look.addFields(*this);
+}
+
+void Text::addSizeInputs(ui::Fingerprint& inputs) const {
+    inputs.add(text);
+    inputs.add(style);
+}
 
 void Text::reshape() {
     if (text == shaped_text && style == shaped_style) return;

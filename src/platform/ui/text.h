@@ -21,6 +21,8 @@ public:
     bool fits(Vec2 box) { return setIn(box).fits; }
 
     void paint(Painter& painter, const Surface& surface) override;
+    void addLook(ui::Fingerprint& look) const override;
+    void addSizeInputs(ui::Fingerprint& inputs) const override;
     Vec2 naturalSize(float width) override;
 
 private:

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/rect.h"
 
 namespace velmora {
+
+class Canvas;
+class Control;
+class Graphic;
+class ScrollView;
 
 /// `Start` is the left or the top. A widget of fixed size that is told to fill is centred.
 enum class Align { Fill, Start, Centre, End };
@@ -63,9 +70,26 @@ public:
 
     /// Its size as things stand now. Lays its canvas out.
     Vec2 currentSize();
+
+    /// The components of its object that the layout and the painting ask for, and the widgets of
+    /// its active children in sibling order. Looked up again whenever the hierarchy changes.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        Control* control = nullptr;
+        ScrollView* view = nullptr;
+        Canvas* canvas = nullptr;
+        std::vector<Widget*> children;
+    };
+    const Parts& parts() const;
+
+private:
+    mutable Parts found_parts;
+    mutable std::uint64_t parts_revision = 0;
+    mutable const Object* parts_owner = nullptr;
 };
 
-/// Calls `visit` with the widget of each active child of `parent`, in sibling order.
+/// Calls `visit` with the widget of each active child of `parent`, in sibling order. `visit` must
+/// not change the hierarchy.
 void forEachChildWidget(const Widget& parent, const std::function<void(Widget&)>& visit);
 
 }  // namespace velmora

@@ -20,9 +20,9 @@ float naturalHeight(const Widget& widget, float width);
 
 Children flowingChildren(const Widget& parent) {
     Children children;
-    forEachChildWidget(parent, [&](Widget& child) {
-        if (!child.floating) children.push_back(&child);
-    });
+    for (Widget* child : parent.parts().children) {
+        if (!child->floating) children.push_back(child);
+    }
     return children;
 }
 
@@ -122,7 +122,7 @@ float largest(const std::vector<float>& lengths) {
 }
 
 Vec2 graphicSize(const Widget& widget, float width) {
-    const Ref<Graphic> graphic = widget.object().component<Graphic>();
+    Graphic* graphic = widget.parts().graphic;
     return graphic ? graphic->naturalSize(width) : Vec2(0);
 }
 
@@ -245,7 +245,7 @@ float alignedOffset(Align align, float spare) {
 void layOut(Widget& widget, const Rect& area) {
     widget.area = area;
     Rect inner = inset(area, widget.padding);
-    if (const Ref<ScrollView> view = widget.object().component<ScrollView>()) {
+    if (ScrollView* view = widget.parts().view) {
         inner = scrolledArea(widget, *view, inner);
     }
     const Children children = flowingChildren(widget);
@@ -256,9 +256,9 @@ void layOut(Widget& widget, const Rect& area) {
     } else {
         placeAlong(widget, children, inner);
     }
-    forEachChildWidget(widget, [&](Widget& child) {
-        if (child.floating) placeInRegion(child, area);
-    });
+    for (Widget* child : widget.parts().children) {
+        if (child->floating) placeInRegion(*child, area);
+    }
 }
 
 }  // namespace velmora::ui

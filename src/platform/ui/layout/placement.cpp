@@ -5,6 +5,8 @@
 #include "platform/scene/roster.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
+#include "platform/ui/fingerprint.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/scroll_view.h"
 
@@ -16,18 +18,67 @@ Ref<Widget> parentWidget(const Object& object) {
     return parent ? parent->component<Widget>() : nullptr;
 }
 
+float rootScale(const Rect& window) {
+    return std::min(window.width() / Canvas::kWidth, window.height() / Canvas::kHeight);
+}
+
+Placement rootPlacement(Widget& root) {
+    const Rect window{{}, screen::size()};
+    return {.widget = &root, .area = window, .clip = window, .scale = Vec2(rootScale(window))};
+}
+
 Placement placeRoot(Widget& root) {
     const Rect window{{}, screen::size()};
-    const float scale =
-        std::min(window.width() / Canvas::kWidth, window.height() / Canvas::kHeight);
-    layOut(root, {{}, window.size() / scale});
-    return {.widget = &root, .area = window, .clip = window, .scale = Vec2(scale)};
+    layOut(root, {{}, window.size() / rootScale(window)});
+    return rootPlacement(root);
+}
+
+/// Adds all that the layout of `widget` and of everything in it reads.
+void addLayoutInputs(const Widget& widget, Fingerprint& inputs) {
+    inputs.add(widget.identity());
+    for (const auto& value : {widget.size, widget.region.min, widget.region.max}) inputs.add(value);
+    for (const Align align : {widget.align_x, widget.align_y, widget.justify}) inputs.add(align);
+    for (const Insets& insets : {widget.margin, widget.padding}) inputs.add(insets);
+    for (const float length : {widget.flex, widget.gap, widget.row_height}) inputs.add(length);
+    inputs.add(widget.floating);
+    inputs.add(widget.flow);
+    inputs.add(widget.columns);
+    const Widget::Parts& parts = widget.parts();
+    inputs.add(parts.view ? parts.view->identity() : 0);
+    inputs.add(parts.graphic ? parts.graphic->identity() : 0);
+    if (parts.graphic) parts.graphic->addSizeInputs(inputs);
+    inputs.add(parts.children.size());
+    for (const Widget* child : parts.children) addLayoutInputs(*child, inputs);
+}
+
+/// The inputs of a canvas's last layout, so that it is laid out again only when one changed.
+struct KeptLayout {
+    std::uint64_t root = 0;
+    Fingerprint inputs;
+};
+
+std::vector<KeptLayout>& keptLayouts() {
+    static std::vector<KeptLayout> kept;
+    return kept;
+}
+
+/// Lays `root` out unless nothing that its layout reads has changed since it last was.
+Placement placeRootIfChanged(Widget& root) {
+    Fingerprint inputs;
+    inputs.add(screen::size());
+    addLayoutInputs(root, inputs);
+    std::vector<KeptLayout>& kept = keptLayouts();
+    auto entry = std::ranges::find(kept, root.identity(), &KeptLayout::root);
+    if (entry == kept.end()) entry = kept.insert(kept.end(), {.root = root.identity()});
+    if (entry->inputs == inputs) return rootPlacement(root);
+    entry->inputs = std::move(inputs);
+    return placeRoot(root);
 }
 
 Placement placeChild(const Placement& parent, Widget& child) {
     const Object& object = child.object();
     Vec2 centre = child.area.centre() - parent.widget->area.centre() + Vec2(object.localPosition());
-    const Ref<ScrollView> view = parent.widget->object().component<ScrollView>();
+    const ScrollView* view = parent.widget->parts().view;
     if (view && !child.floating) {
         centre += view->sideways() ? Vec2(-view->offset(), 0) : Vec2(0, view->offset());
     }
@@ -42,14 +93,13 @@ Placement placeChild(const Placement& parent, Widget& child) {
 
 void collect(const Placement& placement, std::vector<Placement>& shown) {
     const Widget& widget = *placement.widget;
-    const Ref<Canvas> canvas = widget.object().component<Canvas>();
+    const Canvas* canvas = widget.parts().canvas;
     if ((canvas && !canvas->enabled()) || widget.alpha <= 0 || placement.clip.empty() ||
         placement.scale.x * placement.scale.y == 0) {
         return;
     }
     shown.push_back(placement);
-    forEachChildWidget(widget,
-                       [&](Widget& child) { collect(placeChild(placement, child), shown); });
+    for (Widget* child : widget.parts().children) collect(placeChild(placement, *child), shown);
 }
 
 /// Sorts canvases into the order of drawing.
@@ -72,7 +122,7 @@ bool scaledAway(const Object& object) {
 
 Placement place(Widget& widget) {
     const Ref<Widget> parent = parentWidget(widget.object());
-    return parent ? placeChild(place(*parent), widget) : placeRoot(widget);
+    return parent ? placeChild(place(*parent), widget) : placeRootIfChanged(widget);
 }
 
 std::vector<Placement> placeAllShown() {
@@ -82,12 +132,18 @@ std::vector<Placement> placeAllShown() {
     });
     std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) { return drawingRank(*canvas); });
 
+    std::vector<std::uint64_t> laid_out;
     std::vector<Placement> shown;
     for (const Canvas* canvas : roots) {
         if (const Ref<Widget> root = canvas->object().component<Widget>()) {
-            collect(placeRoot(*root), shown);
+            collect(placeRootIfChanged(*root), shown);
+            laid_out.push_back(root->identity());
         }
     }
+    // Canvases that are gone, or no longer at the top, forget theirs.
+    std::erase_if(keptLayouts(), [&](const KeptLayout& kept) {
+        return std::ranges::find(laid_out, kept.root) == laid_out.end();
+    });
     return shown;
 }
 
@@ -95,7 +151,7 @@ const Placement* hitAt(const std::vector<Placement>& shown, Vec2 point) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const Placement& placement) {
         const Widget& widget = *placement.widget;
         return placement.visibleArea().contains(point) &&
-               (widget.blocks_pointer || widget.object().component<Control>());
+               (widget.blocks_pointer || widget.parts().control);
     });
     return hit == shown.rend() ? nullptr : &*hit;
 }

@@ -39,14 +39,22 @@ void Painter::box(const Rect& area, float radius, const Brush& brush) {
     if (area.empty()) {
         return;
     }
-    const std::uint32_t first = begin(brush.picture);
     if (radius <= 0) {
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            addVertex(area.at(corner), 1, brush);
+        std::array<DrawList::Vertex, 4> corners;
+        const std::array<Vec2, 4> at{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = vertex(area.at(at[i]), 1, brush);
         }
+        const bool opaque =
+            !brush.picture && std::ranges::all_of(corners, [](const DrawList::Vertex& corner) {
+                return corner.color[3] == 255;
+            });
+        const std::uint32_t first = begin(brush.picture, opaque);
+        list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
         addQuad(first, first + 1, first + 2, first + 3);
         return;
     }
+    const std::uint32_t first = begin(brush.picture);
     const std::array<Contour, 2> contours{{{-kFringe, 1}, {kFringe, 0}}};
     const std::uint32_t count = addContours(area, radius, contours, brush);
     // Level strips between the left and the right side: a fan's slivers are slow to rasterise.
@@ -172,7 +180,7 @@ std::uint32_t Painter::addContours(const Rect& area, float radius,
     return count;
 }
 
-void Painter::addVertex(Vec2 position, float alpha, const Brush& brush) {
+DrawList::Vertex Painter::vertex(Vec2 position, float alpha, const Brush& brush) const {
     Color color = brush.color;
     if (brush.fade_to) {
         const Vec2 within = (position - brush.fade_area.min) / brush.fade_area.size();
@@ -183,14 +191,13 @@ void Painter::addVertex(Vec2 position, float alpha, const Brush& brush) {
         uv = (position - brush.picture_area.min) / brush.picture_area.size();
         uv.y = 1 - uv.y;
     }
-    addVertex(position, uv, color.withAlpha(color.a * alpha));
+    return vertex(position, uv, color.withAlpha(color.a * alpha));
 }
 
-void Painter::addVertex(Vec2 position, Vec2 uv, Color color) {
-    list.vertices.push_back(
-        {position,
-         uv,
-         {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * opacity)}});
+DrawList::Vertex Painter::vertex(Vec2 position, Vec2 uv, Color color) const {
+    return {position,
+            uv,
+            {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * opacity)}};
 }
 
 void Painter::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
@@ -199,10 +206,11 @@ void Painter::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     list.batches.back().index_count += corners.size();
 }
 
-std::uint32_t Painter::begin(const std::shared_ptr<const Texture>& texture) {
+std::uint32_t Painter::begin(const std::shared_ptr<const Texture>& texture, bool opaque) {
     if (list.batches.empty() || list.batches.back().texture != texture ||
-        list.batches.back().clip != clip) {
-        list.batches.push_back({texture, clip, static_cast<std::uint32_t>(list.indices.size()), 0});
+        list.batches.back().clip != clip || list.batches.back().opaque != opaque) {
+        list.batches.push_back(
+            {texture, clip, static_cast<std::uint32_t>(list.indices.size()), 0, opaque});
     }
     return static_cast<std::uint32_t>(list.vertices.size());
 }

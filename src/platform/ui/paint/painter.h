@@ -61,11 +61,17 @@ private:
 
     std::uint32_t addContours(const Rect& area, float radius, std::span<const Contour> contours,
                               const Brush& brush);
-    void addVertex(Vec2 position, float alpha, const Brush& brush);
-    void addVertex(Vec2 position, Vec2 uv, Color color);
+    DrawList::Vertex vertex(Vec2 position, float alpha, const Brush& brush) const;
+    DrawList::Vertex vertex(Vec2 position, Vec2 uv, Color color) const;
+    void addVertex(Vec2 position, float alpha, const Brush& brush) {
+        list.vertices.push_back(vertex(position, alpha, brush));
+    }
+    void addVertex(Vec2 position, Vec2 uv, Color color) {
+        list.vertices.push_back(vertex(position, uv, color));
+    }
     void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     /// Continues the last batch if it can, and gives the index of the next vertex.
-    std::uint32_t begin(const std::shared_ptr<const Texture>& texture);
+    std::uint32_t begin(const std::shared_ptr<const Texture>& texture, bool opaque = false);
 
     DrawList& list;
     GlyphCache& glyphs;

@@ -68,19 +68,18 @@ void paintWidgets(Painter& painter, const std::vector<Placement>& shown, const P
     for (const Placement& placement : shown) {
         ancestors.resize(static_cast<std::size_t>(placement.depth));
         Inherited look = ancestors.empty() ? Inherited{} : ancestors.back();
-        const Object& object = placement.widget->object();
+        const Widget::Parts& parts = placement.widget->parts();
         look.opacity *= placement.widget->alpha;
-        if (const Ref<Control> control = object.component<Control>()) {
-            applyControl(*control, control == hovered_control, look);
+        if (const Control* control = parts.control) {
+            applyControl(*control, control == hovered_control.get(), look);
         }
 
         painter.clip = placement.clip;
         painter.opacity = look.opacity;
-        if (const Ref<Graphic> graphic = object.component<Graphic>();
-            graphic && graphic->enabled()) {
+        if (Graphic* graphic = parts.graphic; graphic && graphic->enabled()) {
             paintGraphic(painter, *graphic, placement, look);
         }
-        if (const Ref<ScrollView> view = object.component<ScrollView>()) {
+        if (const ScrollView* view = parts.view) {
             view->paintThumb(painter, placement.area, placement.scale.x);
         }
         ancestors.push_back(look);

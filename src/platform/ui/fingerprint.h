@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/base/fields.h"
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
+#include "platform/ui/sprite.h"
+
+namespace velmora::ui {
+
+/// The bytes of every value that something derived depends on, so that whether it must be derived
+/// again is told exactly and cheaply: by comparing the fingerprints of two frames.
+class Fingerprint {
+public:
+    template <class T>
+    void add(const T& value) {
+        if constexpr (HasFields<T>) {
+            forEachField<T>([&](const auto& field) { add(value.*field.member); });
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>) {
+            addBytes(&value, sizeof value);
+        } else if constexpr (std::is_same_v<T, Color> || requires { T::length(); }) {
+            // Vectors, quaternions and colours: numbers of one type, so without padding.
+            if constexpr (std::is_same_v<T, Color>) {
+                static_assert(sizeof(T) == 4 * sizeof(float));
+            } else {
+                static_assert(sizeof(T) == T::length() * sizeof(typename T::value_type));
+            }
+            addBytes(&value, sizeof value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            add(value.size());
+            addBytes(value.data(), value.size());
+        } else if constexpr (std::is_same_v<T, Sprite>) {
+            add(value.icon);
+            add(value.picture);
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
+            add(value.has_value());
+            if (value) add(*value);
+        } else if constexpr (requires { value.get(); }) {
+            add(value.get());
+        } else if constexpr (requires {
+                                 value.size();
+                                 value.begin();
+                             }) {
+            add(value.size());
+            for (const auto& item : value) add(item);
+        } else {
+            static_assert(sizeof(T) == 0, "a fingerprint needs to be told how to read this type");
+        }
+    }
+
+    /// Every field in the table of `T`.
+    template <HasFields T>
+    void addFields(const T& value) {
+        add(value);
+    }
+
+    void clear() { bytes.clear(); }
+    bool operator==(const Fingerprint&) const = default;
+
+private:
+    void addBytes(const void* data, std::size_t size) {
+        const auto* first = static_cast<const std::byte*>(data);
+        bytes.insert(bytes.end(), first, first + size);
+    }
+
+    std::vector<std::byte> bytes;
+};
+
+}  // namespace velmora::ui

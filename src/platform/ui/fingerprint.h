@@ -64,13 +64,16 @@ public:
         add(value);
     }
 
+    /// Keeps the room, for the next frame's.
     void clear() { bytes.clear(); }
+    void swap(Fingerprint& other) noexcept { bytes.swap(other.bytes); }
     bool operator==(const Fingerprint&) const = default;
 
 private:
     void addBytes(const void* data, std::size_t size) {
-        const auto* first = static_cast<const std::byte*>(data);
-        bytes.insert(bytes.end(), first, first + size);
+        const std::size_t end = bytes.size();
+        bytes.resize(end + size);
+        if (size > 0) std::memcpy(&bytes[end], data, size);
     }
 
     std::vector<std::byte> bytes;

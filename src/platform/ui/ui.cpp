@@ -65,7 +65,8 @@ const DrawList& draw() {
     const std::optional<Vec2> mouse = input::hoverPosition();
     const Placement* hovered = mouse && input::touches().empty() ? hitAt(shown, *mouse) : nullptr;
     // The list is kept while nothing that painting reads has changed.
-    Fingerprint look;
+    static Fingerprint look;
+    look.clear();
     addLook(shown, hovered, look);
     if (list.revision != 0 && look == painted) return list;
 
@@ -85,7 +86,7 @@ const DrawList& draw() {
         paint();
     }
     list.revision = ++revisions;
-    painted = std::move(look);
+    painted.swap(look);
     return list;
 }
 

@@ -64,14 +64,15 @@ std::vector<KeptLayout>& keptLayouts() {
 
 /// Lays `root` out unless nothing that its layout reads has changed since it last was.
 Placement placeRootIfChanged(Widget& root) {
-    Fingerprint inputs;
+    static Fingerprint inputs;
+    inputs.clear();
     inputs.add(screen::size());
     addLayoutInputs(root, inputs);
     std::vector<KeptLayout>& kept = keptLayouts();
     auto entry = std::ranges::find(kept, root.identity(), &KeptLayout::root);
     if (entry == kept.end()) entry = kept.insert(kept.end(), {.root = root.identity()});
     if (entry->inputs == inputs) return rootPlacement(root);
-    entry->inputs = std::move(inputs);
+    entry->inputs.swap(inputs);
     return placeRoot(root);
 }
 

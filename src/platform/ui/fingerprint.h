@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -65,18 +66,26 @@ public:
     }
 
     /// Keeps the room, for the next frame's.
-    void clear() { bytes.clear(); }
-    void swap(Fingerprint& other) noexcept { bytes.swap(other.bytes); }
-    bool operator==(const Fingerprint&) const = default;
+    void clear() { used = 0; }
+    void swap(Fingerprint& other) noexcept {
+        room.swap(other.room);
+        std::swap(used, other.used);
+    }
+    bool operator==(const Fingerprint& other) const {
+        return used == other.used &&
+               (used == 0 || std::memcmp(room.data(), other.room.data(), used) == 0);
+    }
 
 private:
     void addBytes(const void* data, std::size_t size) {
-        const std::size_t end = bytes.size();
-        bytes.resize(end + size);
-        if (size > 0) std::memcpy(&bytes[end], data, size);
+        if (used + size > room.size()) room.resize(std::max(2 * room.size(), used + size + 256));
+        if (size > 0) std::memcpy(&room[used], data, size);
+        used += size;
     }
 
-    std::vector<std::byte> bytes;
+    /// The first `used` bytes are the fingerprint; the rest is room for it to grow.
+    std::vector<std::byte> room;
+    std::size_t used = 0;
 };
 
 }  // namespace velmora::ui

@@ -40,6 +40,18 @@ std::array<Material, 3> InputController::signalLamps() {
     return lamps;
 }
 
+Material InputController::lightBeam() {
+    // Black and unlit, it shows nothing but its night emission, faded by the vertices' alpha:
+    // a beam comes up with the dusk and adds to what lies under it.
+    Material beam;
+    beam.color = Color::hex(0x000000);
+    beam.unlit = true;
+    beam.blend = Blend::Additive;
+    beam.two_sided = true;
+    beam.night_emission = Color::hex(0xFFE7B8);
+    return beam;
+}
+
 void InputController::initialize() {
     pantographStarting = true;
     const Object& engine = Game::playerTrainManager->engineBody();

@@ -68,6 +68,8 @@ public:
     bool pantographStarting = false;
     /// The lamps of the signals, by aspect: Red, Yellow, Green.
     std::array<Material, 3> signal_mat = signalLamps();
+    /// Given to the beams of the locomotives' lamps: light that they throw ahead in the dark.
+    Material _lightBeam = lightBeam();
 
     /// Once the player's train exists. Each controller subscribes to the drive's events as it is
     /// initialised, so they hear of them in this order.
@@ -77,6 +79,7 @@ public:
 
 private:
     static std::array<Material, 3> signalLamps();
+    static Material lightBeam();
 };
 
 }  // namespace velmora

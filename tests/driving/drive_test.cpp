@@ -1,6 +1,7 @@
 #include "core/app/dynamic_load.h"
 #include "core/app/scene_index.h"
 #include "core/trip/timetable.h"
+#include "driving/controls/cab_object.h"
 #include "driving/controls/driving_controller.h"
 #include "driving/player/player_train_manager.h"
 #include "driving/stock/panto_anim.h"
@@ -8,6 +9,8 @@
 #include "driving/stock/wiper_anim.h"
 #include "driving/stops/door_script.h"
 #include "network/assembly/rolling_stock.h"
+#include "network/computer/ai_train_assistant.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/storage/preferences.h"
@@ -141,6 +144,45 @@ TEST_F(Drive, AfterARouteChangeTheCabSwitchesStandAsThePlayerLeftThem) {
     const auto wipers = Game::playerTrainManager->engineBody().component<WiperAnimData>();
     EXPECT_TRUE(std::ranges::all_of(wipers->_wiperanim, &WiperAnim::sweeping));
     EXPECT_EQ(findShown("HeadlightButton")->component<Image>()->color, theme::kWhite);
+}
+
+TEST_F(Drive, AtNightTheHeadlightsThrowTheirBeamsAheadAsTheyAreSwitched) {
+    planTrip();
+    trip().start_time = 23;
+    openDrive();
+    boardPassengers();
+    const auto beamsOf = [](Object& engine) {
+        std::vector<Ref<MeshRenderer>> beams;
+        for (const Ref<CabComponent>& part : engine.componentsInTree<CabComponent>())
+            std::ranges::copy(part->_lightbeamObj, std::back_inserter(beams));
+        return beams;
+    };
+    const auto shown = [](const Ref<MeshRenderer>& beam) { return beam->active(); };
+    const auto lit = [](const Ref<MeshRenderer>& beam) {
+        return beam->material == Game::hub()._lightBeam;
+    };
+    const std::vector<Ref<MeshRenderer>> own = beamsOf(Game::playerTrainManager->engineBody());
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(std::ranges::none_of(own, shown));
+
+    hand.click("HeadlightButton");
+    runFrames();
+    EXPECT_TRUE(std::ranges::all_of(own, shown));
+    EXPECT_TRUE(std::ranges::all_of(own, lit));
+    hand.click("HeadlightButton");
+    runFrames();
+    EXPECT_TRUE(std::ranges::none_of(own, shown));
+
+    // A computer train's lamp has moved onto its locomotive, out of the cab that it loses.
+    ASSERT_TRUE(runUntil([] { return !findComponents<AITrainAssistant>().empty(); }, 60));
+    std::vector<Ref<MeshRenderer>> theirs;
+    for (const Ref<CabComponent>& part : findComponents<CabComponent>()) {
+        for (const Ref<MeshRenderer>& beam : part->_lightbeamObj) {
+            if (std::ranges::find(own, beam) == own.end()) theirs.push_back(beam);
+        }
+    }
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_TRUE(std::ranges::all_of(theirs, lit));
 }
 
 TEST_F(Drive, TheSpeedometerNeedleTurnsWithTheSpeed) {

@@ -6,9 +6,18 @@
 namespace velmora {
 
 class Button;
+class MeshRenderer;
 
 /// A part of the locomotive that a cab item switches. The object of a light is shown and hidden.
-class CabComponent : public Component {};
+class CabComponent : public Component {
+public:
+    /// The light that a lamp throws; each takes the drive's beam material when it starts.
+    std::vector<Ref<MeshRenderer>> _lightbeamObj;
+    VELMORA_FIELDS(CabComponent, _lightbeamObj);
+
+protected:
+    void Start() override;
+};
 
 /// The two ends of a control's swing, as local Euler angles.
 struct SwitchData {

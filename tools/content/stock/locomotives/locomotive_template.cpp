@@ -5,6 +5,7 @@
 #include "content/stock/locomotives/pantograph.h"
 #include "driving/controls/cab_object.h"
 #include "platform/graphics/light.h"
+#include "platform/graphics/material.h"
 #include "progression/permits/permit_ids.h"
 
 namespace velmora {
@@ -31,8 +32,48 @@ void addOuterWipers(TemplateNode& cabin, const Locomotive& locomotive, Wipers& w
     }
 }
 
+/// The light of the lamps on the track ahead of the nose at `front`: a pool that is brightest a
+/// few metres out and fades along and across, just over the rails. Its alpha is its strength.
+MeshBuilder beamPool(float front) {
+    struct Row {
+        float ahead, half_width, strength;
+    };
+    constexpr std::array<Row, 6> kRows{{{0, 0.9f, 0.25f},
+                                        {3, 1.4f, 0.48f},
+                                        {8, 2.0f, 0.5f},
+                                        {16, 2.6f, 0.32f},
+                                        {27, 3.2f, 0.14f},
+                                        {42, 3.8f, 0}}};
+    constexpr std::array kAcross{-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
+    constexpr std::array kAcrossShare{0.0f, 0.7f, 1.0f, 0.7f, 0.0f};
+    constexpr float kOverRails = 0.04f;
+    const auto corner = [&](const Row& row, std::size_t column) {
+        return ModelVertex{
+            .position = {row.half_width * kAcross[column], kOverRails, -front - row.ahead},
+            .normal = kUp,
+            .color = Color::hex(0xFFFFFF, row.strength * kAcrossShare[column])};
+    };
+    MeshBuilder pool;
+    for (std::size_t row = 0; row + 1 < kRows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < kAcross.size(); ++column) {
+            const ModelVertex near = corner(kRows[row], column);
+            const ModelVertex near_right = corner(kRows[row], column + 1);
+            const ModelVertex far = corner(kRows[row + 1], column);
+            const ModelVertex far_right = corner(kRows[row + 1], column + 1);
+            pool.triangle(near, far, far_right);
+            pool.triangle(near, far_right, near_right);
+        }
+    }
+    return pool;
+}
+
 std::string addHeadlight(TemplateNode& body, const Locomotive& locomotive, ModelShelf& shelf) {
-    TemplateNode& headlight = body.addChild("headlight").deactivate().add("CabComponent");
+    TemplateNode& headlight = body.addChild("headlight").deactivate();
+    // Black until the drive gives it the beam material, so that it adds nothing elsewhere.
+    TemplateNode& pool =
+        shelf.show(headlight.addChild("pool"), "beam_pool", beamPool(locomotive.gear.length / 2),
+                   {{"color", Color::hex(0x000000)}, {"blend", Blend::Additive}, {"unlit", true}});
+    headlight.add("CabComponent", {{"_lightbeamObj", JsonList{pool.reference()}}});
     headlight.addChild("beam")
         .place({0, 1.1f, -locomotive.gear.length / 2}, fromEuler({4, 180, 0}))
         .add("Light", {{"kind", Light::Kind::Spot},

@@ -35,7 +35,7 @@ class Lamps : public Rostered<Lamps> {
 public:
     /// In the object's space.
     std::vector<Vec3> positions;
-    Color color = Color::hex(0xFFDCA0);
+    Color color = Color::hex(0xFFA850);
     float pool_radius = 7;
     float halo = 0.45f;
 

@@ -79,6 +79,8 @@ TEST_F(RendererTest, TheHourSetsSkyLightAndLamps) {
     shoot("night_without_headlight");
     EXPECT_GT(in_headlight, 2 * brightness(seenAt(kTrackAhead)));
     EXPECT_GT(brightness(seenAt(kUnderLamp)), 2 * brightness(seenAt(kTrackAhead)));
+    // Lamplight, not the grey of day.
+    EXPECT_GT(seenAt(kUnderLamp).r, seenAt(kUnderLamp).b + 0.05f);
 }
 
 TEST_F(RendererTest, EachWeatherLeavesItsMark) {

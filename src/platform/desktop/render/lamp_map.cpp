@@ -38,14 +38,15 @@ void LampMap::paint(Picture& map, const LampPool& pool) const {
     const glm::ivec2 last = glm::min(glm::ivec2(middle + radius) + 1, kSide - 2);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            const float share =
-                1 - glm::smoothstep(0.0f, radius, glm::distance(Vec2(x, y), middle));
+            const float edge = 1 - glm::smoothstep(0.0f, radius, glm::distance(Vec2(x, y), middle));
             Pixel& texel = map.at(x, y);
             const Vec3 before = Vec3(texel) / 255.0f;
-            const Vec3 added = pool.color * share;
+            const Vec3 added = pool.color * (edge * edge * edge);
             const float height = added.g >= before.g ? offset.y / kHeightSpan + 0.5f
                                                      : static_cast<float>(texel.a) / 255;
-            texel = toPixel({before + added * (1.0f - before), height});
+            // The brighter of the pools, so that a row of lamps leaves a pool under each one
+            // rather than washing the ground evenly white.
+            texel = toPixel({glm::max(before, added), height});
         }
     }
 }

@@ -54,7 +54,9 @@ void addLights(SceneView& view) {
 void addLamps(SceneView& view) {
     const float lit = view.ambience.lampsOn();
     if (lit == 0) return;
-    const float strength = lit * view.ambience.darkness * view.ambience.darkness;
+    // A pool at its brightest still leaves a pale floor short of white.
+    constexpr float kPoolStrength = 0.8f;
+    const float strength = lit * view.ambience.darkness * view.ambience.darkness * kPoolStrength;
     for (const Lamps* lamps : Roster<Lamps>::all()) {
         for (const Vec3 local : lamps->positions) {
             const Vec3 position = lamps->object().toWorld(local);

@@ -252,6 +252,14 @@ bool benchTrip(Options options) {
     return !drawn.frames.empty() && !headless.frames.empty();
 }
 
+/// One frame of the traffic bench, in milliseconds. A function of its own, so that a profiler can
+/// count these frames alone.
+[[gnu::noinline]] double timedFrame(Engine& engine) {
+    const Clock::time_point start = Clock::now();
+    engine.runFrame();
+    return millisecondsSince(start);
+}
+
 /// A line with room for the trains at its stations, and nothing drawn.
 bool benchTraffic(const Options& options, int trains) {
     OffscreenBackend backend(glm::ivec2(options.width, options.height), options.fps);
@@ -270,9 +278,7 @@ bool benchTraffic(const Options& options, int trains) {
     std::vector<double> frames;
     std::size_t most_moving = 0;
     for (int frame = 0; frame < kLogicFrames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        engine.runFrame();
-        frames.push_back(millisecondsSince(start));
+        frames.push_back(timedFrame(engine));
         most_moving = std::max<std::size_t>(
             most_moving, std::ranges::count_if(railway.network().train_list, [](const auto& train) {
                 return train->current_speed != 0;

@@ -11,6 +11,15 @@
 
 namespace velmora {
 
+Component::~Component() {
+    detail::stopRoutinesOf(*this);
+}
+
+void Component::stopRoutines() {
+    ++routine_epoch;
+    detail::stopRoutinesOf(*this);
+}
+
 const std::string& Component::name() const {
     return owner->name;
 }

@@ -16,6 +16,8 @@ class Object;
 /// field table.
 class Component : public Entity {
 public:
+    ~Component() override;
+
     /// Not yet usable in a constructor.
     Object& object() const { return *owner; }
     /// The object's name.
@@ -34,7 +36,7 @@ public:
     /// Runs the first step at once. The routine ends when this component is destroyed or its
     /// object deactivated; on an inactive object it does not start.
     RoutineHandle startRoutine(Routine routine);
-    void stopRoutines() { ++routine_epoch; }
+    void stopRoutines();
 
 protected:
     /// Once, as soon as the component is on an active object.
@@ -53,10 +55,13 @@ private:
     friend class Object;
     friend class Lifecycle;
     friend struct detail::RoutineState;
+    friend void detail::stopRoutinesOf(Component&);
 
     Object* owner = nullptr;
     std::uint64_t serial = 0;
     std::uint32_t routine_epoch = 0;
+    /// The first of its running routines, which are linked to each other.
+    detail::RoutineState* first_routine = nullptr;
     bool is_enabled = true;
     bool is_active = false;
     bool awake = false;

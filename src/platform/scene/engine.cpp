@@ -28,7 +28,7 @@ Engine::~Engine() {
     Lifecycle::destroyChildren(Lifecycle::sceneRoot());
     Lifecycle::destroyChildren(Lifecycle::keptRoot());
     Lifecycle::destroyChildren(Lifecycle::dormantRoot());
-    detail::dropEndedRoutines();
+    detail::forgetRoutines();
     preferences::flush();
 }
 

@@ -113,6 +113,10 @@ RoutineHandle startRoutine(Component& owner, Routine routine);
 void resumeDueRoutines();
 void resumeEndOfFrameRoutines();
 void dropEndedRoutines();
+/// Ends every routine that the component started.
+void stopRoutinesOf(Component& owner);
+/// After the last object is gone: forgets every routine.
+void forgetRoutines();
 }  // namespace detail
 
 }  // namespace velmora

@@ -43,9 +43,15 @@ void TrainController::detectNextTrackItems() {
     if (nextTrackItem == looked_ahead_from) return;
     looked_ahead_from = nextTrackItem;
     track_item = {};
-    for (Ref<TrackItem> ahead = nextTrackItem; ahead; ahead = ahead->nextFixedItem(direction)) {
+    // Once every slot is filled the items farther on change nothing.
+    std::size_t empty_slots = kFixedItemKinds;
+    for (Ref<TrackItem> ahead = nextTrackItem; ahead && empty_slots > 0;
+         ahead = ahead->nextFixedItem(direction)) {
         Ref<TrackItem>& slot = track_item.at(slotOf(ahead->trackItemType));
-        if (!slot) slot = ahead;
+        if (!slot) {
+            slot = ahead;
+            --empty_slots;
+        }
     }
 }
 

@@ -286,7 +286,7 @@ bool benchTraffic(const Options& options, int trains) {
     }
     const double floor_ms = measureFloor();
     printLine(fmt::format(
-        R"({{"floor_ms":{:.2f},"logic_ms":{:.3f},"trains":{},"stations":{},"moving":{}}})",
+        R"({{"floor_ms":{:.2f},"logic_ms":{:.4f},"trains":{},"stations":{},"moving":{}}})",
         floor_ms, median(frames), railway.network().train_list.size(), stations, most_moving));
     // Standing trains would not be much of a measure.
     return most_moving > 0;

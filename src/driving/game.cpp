@@ -64,11 +64,18 @@ void Game::abandonDrive(const std::string& reason) {
 
 void Game::Start() {
     PantoAnim::resetFlags();
+    // Preferences changed in the drive (hints seen, the frame-rate probe) are written at its
+    // stops and at its end.
+    preferences::holdWrites(true);
     startRoutine(startDrive());
 }
 
 void Game::Update() {
     if (inputController) inputController->MyUpdate();
+}
+
+void Game::OnDestroy() {
+    preferences::holdWrites(false);
 }
 
 Routine Game::startDrive() {

@@ -66,6 +66,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     Routine startDrive();
     Routine SpawnPlayer();
     Routine buildPlayerTrain();

@@ -25,6 +25,7 @@
 #include "network/track/track_manager.h"
 #include "network/trains/train_controller.h"
 #include "platform/scene/timing.h"
+#include "platform/storage/preferences.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/waiting/render_cam_controller.h"
 #include "progression/agendas/task_controller.h"
@@ -101,6 +102,7 @@ Routine StationStopController::StationReachedMessages() {
     Game::hub().scoreController->scoreTimeliness(timeDifference);
     co_await seconds(kReportStep);
     PlayerData::SerializedPlayerData();
+    preferences::flush();
     if (state != TrainStoppage::LastStation) co_return;
 
     TaskController& agendas = *Game::hub().taskController;

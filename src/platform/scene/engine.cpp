@@ -29,7 +29,7 @@ Engine::~Engine() {
     Lifecycle::destroyChildren(Lifecycle::keptRoot());
     Lifecycle::destroyChildren(Lifecycle::dormantRoot());
     detail::forgetRoutines();
-    preferences::flush();
+    preferences::holdWrites(false);
 }
 
 void Engine::runFrame() {
@@ -53,7 +53,7 @@ void Engine::runFrame() {
 
     scenes::detail::loadRequested();
     detail::dropEndedRoutines();
-    preferences::flush();
+    preferences::flushAfterFrame();
 }
 
 void Engine::run() {

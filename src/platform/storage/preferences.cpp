@@ -16,6 +16,7 @@ using Json = nlohmann::json;
 std::filesystem::path loaded_folder;
 Json stored;
 bool changed = false;
+bool writes_held = false;
 
 std::filesystem::path file() {
     return loaded_folder / "preferences.json";
@@ -100,6 +101,15 @@ void setString(const std::string& key, const std::string& value) {
 void flush() {
     if (!std::exchange(changed, false)) return;
     save_problems::save(file(), stored.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void flushAfterFrame() {
+    if (!writes_held) flush();
+}
+
+void holdWrites(bool held) {
+    writes_held = held;
+    if (!held) flush();
 }
 
 }  // namespace velmora::preferences

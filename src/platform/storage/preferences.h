@@ -17,7 +17,12 @@ void setInt(const std::string& key, int value);
 void setFloat(const std::string& key, float value);
 void setString(const std::string& key, const std::string& value);
 
-/// Writes what has changed. The frame loop does so after every frame.
+/// Writes what has changed: at a stop, at quitting, and when writes are no longer held.
 void flush();
+/// What the frame loop calls after every frame: writes what has changed unless writes are held.
+void flushAfterFrame();
+/// While held (a drive runs), a change waits in memory for the next `flush` rather than being
+/// forced to disk after the frame, which the player would see as a hitch. Releasing writes it.
+void holdWrites(bool held);
 
 }  // namespace velmora::preferences

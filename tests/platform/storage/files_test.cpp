@@ -70,6 +70,28 @@ TEST_F(Storage, NestedOrOversizedPreferencesAreSetAsideAndFlatOnesWrittenCompact
     }
 }
 
+TEST_F(Storage, HeldPreferencesWaitForAFlushOrTheirRelease) {
+    const auto file = data.path() / "preferences.json";
+    const auto written = [&]() -> std::string {
+        return files::exists(file) ? std::string(asText(files::read(file, files::kLargestSave)))
+                                   : "";
+    };
+    preferences::holdWrites(true);
+    preferences::setInt("count", 1);
+    preferences::flushAfterFrame();
+    EXPECT_EQ(written(), "");
+    preferences::flush();
+    EXPECT_EQ(written(), R"({"count":1})");
+    preferences::setInt("count", 2);
+    preferences::flushAfterFrame();
+    EXPECT_EQ(written(), R"({"count":1})");
+    preferences::holdWrites(false);
+    EXPECT_EQ(written(), R"({"count":2})");
+    preferences::setInt("count", 3);
+    preferences::flushAfterFrame();
+    EXPECT_EQ(written(), R"({"count":3})");
+}
+
 TEST_F(Storage, UnreadablePreferencesAreKeptAndNotWritten) {
     test::heedFileModes();
     const auto file = data.path() / "preferences.json";

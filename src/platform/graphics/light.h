@@ -36,7 +36,7 @@ public:
     /// In the object's space.
     std::vector<Vec3> positions;
     Color color = Color::hex(0xFFA850);
-    float pool_radius = 7;
+    float pool_radius = 5.5f;
     float halo = 0.45f;
 
     VELMORA_FIELDS(Lamps, positions, color, pool_radius, halo);

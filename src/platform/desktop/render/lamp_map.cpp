@@ -9,6 +9,9 @@ constexpr float kTexelsPerUnit = kSide / kWidth;
 /// The span of heights that alpha holds; the mesh shader reads it back with the same figure.
 constexpr float kHeightSpan = 64;
 constexpr float kRecenterDistance = 24;
+/// How far from below a lamp its pool stays at full light; beyond, it falls off steeply, so that a
+/// row of lamps leaves pools apart.
+constexpr float kPoolCore = 1;
 
 }  // namespace
 
@@ -33,12 +36,13 @@ void LampMap::paint(Picture& map, const LampPool& pool) const {
     const Vec3 offset = pool.position - center;
     const Vec2 middle = Vec2(offset.x, offset.z) * kTexelsPerUnit + (kSide - 1) / 2.0f;
     const float radius = pool.radius * kTexelsPerUnit;
+    const float core = kPoolCore * kTexelsPerUnit;
     // The outermost texels stay dark, as they repeat beyond the map's edge.
     const glm::ivec2 first = glm::max(glm::ivec2(middle - radius), 1);
     const glm::ivec2 last = glm::min(glm::ivec2(middle + radius) + 1, kSide - 2);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            const float edge = 1 - glm::smoothstep(0.0f, radius, glm::distance(Vec2(x, y), middle));
+            const float edge = 1 - glm::smoothstep(core, radius, glm::distance(Vec2(x, y), middle));
             Pixel& texel = map.at(x, y);
             const Vec3 before = Vec3(texel) / 255.0f;
             const Vec3 added = pool.color * (edge * edge * edge);

@@ -139,7 +139,11 @@ void main() {
     lamplight += localLight();
 #endif
 #ifdef LAMPS
-    lamplight += lampLight();
+    vec3 pool = lampLight();
+    // Within a pool the lamp, not the moon, lights the ground, so that it reads warm on a blue
+    // night rather than as a pale wash of both.
+    color *= 1.0 - 0.7 * clamp(pool.g * 3.0, 0.0, 1.0);
+    lamplight += pool;
 #endif
 #if defined(LIGHTS) || defined(LAMPS)
     color += v_albedo * lamplight / (1.0 + 0.55 * lamplight.g);

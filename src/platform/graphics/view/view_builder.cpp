@@ -54,8 +54,8 @@ void addLights(SceneView& view) {
 void addLamps(SceneView& view) {
     const float lit = view.ambience.lampsOn();
     if (lit == 0) return;
-    // A pool at its brightest still leaves a pale floor short of white.
-    constexpr float kPoolStrength = 0.8f;
+    // Bright enough that a pool outshines the moonlit ground around it, short of a white floor.
+    constexpr float kPoolStrength = 1.1f;
     const float strength = lit * view.ambience.darkness * view.ambience.darkness * kPoolStrength;
     for (const Lamps* lamps : Roster<Lamps>::all()) {
         for (const Vec3 local : lamps->positions) {

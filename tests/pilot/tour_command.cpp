@@ -318,6 +318,8 @@ void Tour::driveAround(const std::string& station, const std::string& weather,
     const auto shown = std::make_shared<std::optional<CameraPermitType>>();
     bool station_seen = false;
     bool listening = false;
+    // After dark a driver switches the headlight on, and the front view shows its beam.
+    bool headlight_wanted = hour == "dusk" || hour == "night";
     Driver driver(player, Temper::careful);
     driver.on_look = [&] {
         if (walk.done) return;
@@ -333,6 +335,11 @@ void Tour::driveAround(const std::string& station, const std::string& weather,
             shoot("station-" + slug(station));
         }
         if (const std::optional<CameraPermitType> kind = std::exchange(*shown, std::nullopt)) {
+            if (*kind == CameraPermitType::Front && headlight_wanted &&
+                Player::sees("HeadlightButton")) {
+                headlight_wanted = false;
+                player.press("HeadlightButton");
+            }
             player.wait(kCameraSettle);
             if (kinds.insert(*kind).second) shoot(fmt::format("camera-{}", slug(nameOf(*kind))));
             if (*kind == CameraPermitType::Orbit) shoot("loco-" + slug(engine));

@@ -40,6 +40,25 @@ protected:
         train.object().add<AITrainAssistant>().Init(*start->platform(), {next});
         return train;
     }
+
+    struct Approach {
+        TrainController& slow;
+        TrainController& train;
+        const AITrainManager& driver;
+    };
+
+    /// A computer-driven train set off behind a slow one that stops short of the next station,
+    /// so that a red signal lies between them.
+    Approach approachASlowTrainAhead() {
+        TrainController& slow = place(1, 4, 2);
+        EXPECT_TRUE(plan(slow, 2));
+        TrainController& train = placeDriven(1, 3, 2);
+        railway.open();
+        drive(slow, 100);
+        EXPECT_TRUE(runUntil([&] { return slow.pathFinder->getDistanceToStation() < 500; }, 90));
+        drive(slow, 0);
+        return {slow, train, *train.object().component<AITrainManager>()};
+    }
 };
 
 TEST_F(Interlocking, ClearPathRunsStraightAndEndsInAYellow) {
@@ -173,14 +192,11 @@ TEST_F(Interlocking, LastFreePlatformGoesOnlyToATrainThatHeadsTheOtherWay) {
 }
 
 TEST_F(Interlocking, ComputerDriverStopsShortOfARedSignalAndGoesOnWhenItClears) {
-    TrainController& slow = place(1, 4, 2);
-    ASSERT_TRUE(plan(slow, 2));
-    TrainController& train = placeDriven(1, 3, 2);
-    const AITrainManager& driver = *train.object().component<AITrainManager>();
-    railway.open();
-    drive(slow, 100);
-    ASSERT_TRUE(runUntil([&] { return slow.pathFinder->getDistanceToStation() < 500; }, 90));
-    drive(slow, 0);
+    const Approach approach = approachASlowTrainAhead();
+    ASSERT_FALSE(HasFailure());
+    TrainController& slow = approach.slow;
+    TrainController& train = approach.train;
+    const AITrainManager& driver = approach.driver;
 
     ASSERT_TRUE(
         runUntil([&] { return driver.state == AIState::signalStop && driver.speed == 0; }, 200));
@@ -194,14 +210,10 @@ TEST_F(Interlocking, ComputerDriverStopsShortOfARedSignalAndGoesOnWhenItClears) 
 }
 
 TEST_F(Interlocking, ComputerDriverHeedsTheRedSignalItLastSawWhenThePathHoldsNone) {
-    TrainController& slow = place(1, 4, 2);
-    ASSERT_TRUE(plan(slow, 2));
-    TrainController& train = placeDriven(1, 3, 2);
-    const AITrainManager& driver = *train.object().component<AITrainManager>();
-    railway.open();
-    drive(slow, 100);
-    ASSERT_TRUE(runUntil([&] { return slow.pathFinder->getDistanceToStation() < 500; }, 90));
-    drive(slow, 0);
+    const Approach approach = approachASlowTrainAhead();
+    ASSERT_FALSE(HasFailure());
+    TrainController& train = approach.train;
+    const AITrainManager& driver = approach.driver;
     ASSERT_TRUE(runUntil([&] { return driver.state == AIState::signalStop; }, 200));
 
     const Ref<TrackItem> signal = train.pathFinder->getNextSignalItem();

@@ -29,6 +29,7 @@
 #include "progression/agendas/agenda.h"
 #include "progression/permits/permit_controller.h"
 #include "services/house_adverts.h"
+#include "support/paths.h"
 
 namespace velmora::pilot {
 namespace {
@@ -43,6 +44,9 @@ constexpr float kDownloadLimit = 120;
 
 struct CareerOptions {
     int trips = 3;
+    /// Draws every frame off screen, as a player's window would, so that `rss_mb` counts what the
+    /// device side holds too.
+    bool drawn = false;
 };
 
 int residentMegabytes() {
@@ -251,11 +255,18 @@ std::string describeCareer(int seed, int trip, int result, const TripAgendas& ag
         residentMegabytes());
 }
 
-bool playCareer(const Options& options, const CareerOptions& career) {
+bool playCareer(Options options, const CareerOptions& career) {
     // The game's own adverts, as its start-up sets them, with the player's consent given.
     adverts() = std::make_unique<HouseAdverts>();
     preferences::setInt("advertConsent", 1);
+    // Drawing needs the off-screen device, which comes with a folder for pictures; none are
+    // wanted unless one was given.
+    const test::TemporaryFolder no_pictures;
+    const bool pictures = !options.shots.empty();
+    if (career.drawn && !pictures) options.shots = no_pictures.path();
     Player player(options);
+    if (career.drawn) player.drawEveryFrame(true);
+    if (!pictures) player.on_picture = [](const std::string&) { return false; };
     player.boot();
     Driver driver(player, Temper::careful);
     bool looked = false;
@@ -275,6 +286,9 @@ Command::Run declareCareer(CLI::App& command) {
     const auto career = std::make_shared<CareerOptions>();
     command.add_option("--trips", career->trips, "How many career trips to play")
         ->check(CLI::PositiveNumber);
+    command.add_flag(
+        "--drawn", career->drawn,
+        "Draws every frame off screen, as a window would (slower); headless otherwise");
     return [career](const Options& options) { return playCareer(options, *career); };
 }
 

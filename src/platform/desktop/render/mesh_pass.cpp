@@ -97,7 +97,8 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
         glVertexAttribDivisor(kFirstInstanceInput + input, 1);
 }
 
-MeshPass::MeshPass(DrawStatistics& statistics) : statistics(statistics) {}
+MeshPass::MeshPass(DrawStatistics& statistics, int flush_every)
+    : statistics(statistics), flush_every(flush_every) {}
 
 void MeshPass::drawCasters(std::span<const MeshBatch> batches) {
     using namespace mesh_shaders;
@@ -200,7 +201,13 @@ void MeshPass::submitNext(const MeshBatch& batch) {
     const auto copies = static_cast<GLsizei>(batch.instances.size());
     glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, copies);
     next_instance += batch.instances.size();
-    statistics.count(mesh.index_count / 3 * copies);
+    const int triangles = mesh.index_count / 3 * copies;
+    statistics.count(triangles);
+    unflushed += triangles;
+    if (flush_every > 0 && unflushed >= flush_every) {
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 }  // namespace velmora

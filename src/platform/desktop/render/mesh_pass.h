@@ -11,7 +11,8 @@ namespace velmora {
 /// Draws batches of meshes, each with the cheapest shader that shows it. Lives with the renderer.
 class MeshPass {
 public:
-    explicit MeshPass(DrawStatistics& statistics);
+    /// With `flush_every`, the device is flushed each time so many more triangles have been sent.
+    MeshPass(DrawStatistics& statistics, int flush_every);
 
     /// Depth only, as the sun sees them.
     void drawCasters(std::span<const MeshBatch> batches);
@@ -45,6 +46,8 @@ private:
     TextureCache<GL_REPEAT> textures;
     gl::Buffer instances;
     std::size_t next_instance = 0;
+    int flush_every;
+    int unflushed = 0;
 };
 
 }  // namespace velmora

@@ -12,6 +12,11 @@ namespace {
 
 /// Every OpenGL ES 3.0 device has this many.
 constexpr int kSmoothingSamples = 4;
+/// A renderer without a GPU starts on a scene's pixels only once it is flushed, and sends the
+/// triangles on this thread. Flushed every so many, its other threads draw the first while this
+/// one sends the rest; flushed at each draw, the pass over every tile that each flush makes costs
+/// more than the overlap gains.
+constexpr int kSoftwareFlushTriangles = 6000;
 
 void clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -28,7 +33,7 @@ void countWidgets(const DrawList& list) {
 
 Renderer::Renderer()
     : in_software(gl::drawsInSoftware()),
-      meshes(screen::statistics()),
+      meshes(screen::statistics(), in_software ? kSoftwareFlushTriangles : 0),
       billboards(screen::statistics()) {
     device::display().graphics_name = gl::deviceName();
     device::display().graphics_memory_mb = gl::deviceMemoryMb();

@@ -20,6 +20,42 @@ constexpr Vec3 kWindow{6.6f, 2, 26.97f};
 constexpr Vec3 kUnderLamp{3.9f, 0.35f, 18};
 constexpr Vec3 kTrainFront{-2.3f, 0.8f, 17};
 
+/// Closed boxes of small outward faces, each face of its own colour, `cells` squares to a side.
+Geometry boxes(std::span<const Vec3> centers, int cells) {
+    Geometry shape;
+    for (const Vec3 center : centers) {
+        for (int face = 0; face < 6; ++face) {
+            const int axis = face / 2;
+            const float side = face % 2 ? 1.0f : -1.0f;
+            Vec3 out(0), across(0), up(0);
+            out[axis] = side;
+            across[(axis + 1) % 3] = side;
+            up[(axis + 2) % 3] = 1;
+            const auto shade = static_cast<std::uint8_t>(60 + 30 * face);
+            for (int row = 0; row < cells; ++row) {
+                for (int column = 0; column < cells; ++column) {
+                    const auto first = static_cast<std::uint32_t>(shape.vertices.size());
+                    for (const auto [a, b] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                        const float u = 2.0f * static_cast<float>(column + a) / cells - 1;
+                        const float v = 2.0f * static_cast<float>(row + b) / cells - 1;
+                        shape.vertices.push_back({.position = center + out + across * u + up * v,
+                                                  .normal = out,
+                                                  .color = Pixel(shade, 255 - shade, 128, 255)});
+                    }
+                    // The front is the side that cross(b - a, c - a) leaves: outwards.
+                    const bool outwards = glm::dot(glm::cross(across, up), out) > 0;
+                    const std::array<std::uint32_t, 6> turn{0, 1, 2, 0, 2, 3};
+                    const std::array<std::uint32_t, 6> back{0, 2, 1, 0, 3, 2};
+                    for (const std::uint32_t corner : outwards ? turn : back) {
+                        shape.indices.push_back(first + corner);
+                    }
+                }
+            }
+        }
+    }
+    return shape;
+}
+
 float brightness(Vec3 color) {
     return (color.r + color.g + color.b) / 3;
 }
@@ -154,6 +190,47 @@ TEST_F(RendererTest, APanelOverTheWholeWindowLeavesTheSceneUndrawn) {
     panel.get<Widget>().alpha = 0.5f;
     shoot("half_covered");
     EXPECT_EQ(screen::statistics().triangles, scene_triangles + 2) << "the scene shows through";
+}
+
+TEST_F(RendererTest, ALargeMeshSendsOnlyWhatFacesAndFacesTheEyeAndLooksTheSame) {
+    Camera& camera = Object::create("Main").add<Camera>();
+    camera.object().setPosition({0, 0.5f, 0});
+    // One box in sight, one half out of it and one behind the eye: too many faces to draw
+    // whole; the same faces in pieces small enough to be drawn whole give the reference.
+    const std::array<Vec3, 3> centers{{{0.5f, 0, 6}, {-4.5f, 0.3f, 7}, {0, 0, -6}}};
+    const Geometry whole = boxes(centers, 8);
+    constexpr std::size_t kPieceTriangles = 96;
+    std::vector<Geometry> pieces;
+    for (std::size_t from = 0; from < whole.indices.size(); from += 3 * kPieceTriangles) {
+        const auto begin = whole.indices.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = begin + static_cast<std::ptrdiff_t>(
+                                     std::min(3 * kPieceTriangles, whole.indices.size() - from));
+        pieces.push_back({whole.vertices, {begin, end}});
+    }
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        const auto show = [&](const std::vector<Geometry>& meshes) {
+            Object& holder = Object::create("Boxes");
+            holder.setLocalScale({mirrored ? -1 : 1, 1, 1});
+            for (const Geometry& mesh : meshes) {
+                MeshRenderer& part = holder.addChild("Part").add<MeshRenderer>();
+                part.mesh = std::make_shared<Mesh>(mesh);
+                part.material.unlit = true;
+            }
+            shoot(mirrored ? "boxes_mirrored" : "boxes");
+            destroy(&holder);
+            return std::pair{picture, screen::statistics().triangles};
+        };
+        const auto [reference, all_triangles] = show(pieces);
+        const auto [picked, sent_triangles] = show({whole});
+        EXPECT_EQ(all_triangles, static_cast<int>(whole.indices.size() / 3));
+        EXPECT_LT(sent_triangles * 3, all_triangles) << "faces away or out of sight are sent";
+        EXPECT_GT(sent_triangles, 0);
+        EXPECT_TRUE(picked.pixels == reference.pixels);
+        EXPECT_GT(std::ranges::count(picked.pixels, picked.pixels.front()),
+                  static_cast<long>(picked.pixels.size() / 2))
+            << "the boxes should leave most of the picture to the background";
+    }
 }
 
 TEST_F(RendererTest, AnOverlayDrawsItsOwnLayerOnTopAndTexturesStandUpright) {

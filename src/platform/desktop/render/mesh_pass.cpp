@@ -30,6 +30,14 @@ constexpr int kSoftShadowMapSide = 2048;
 /// The noise texture is this many specks wide.
 constexpr float kSpecksPerRepeat = 256;
 
+/// A mesh with fewer triangles is drawn whole: sorting through it would save the renderer little.
+constexpr std::size_t kLeastSortedTriangles = 256;
+constexpr std::size_t kRunTriangles = 64;
+/// A triangle is left out as facing away only when it turns from the eye by more than this share
+/// of the distance, so that the renderer, which rounds corners to its own grid, would never have
+/// drawn it either.
+constexpr float kFacingMargin = 0.03f;
+
 std::string withInputs(const char* vertex_shader) {
     return fmt::format("{}{}", mesh_shaders::kInputs, vertex_shader);
 }
@@ -86,6 +94,21 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
     using Vertex = Geometry::Vertex;
     const Geometry geometry = mesh.geometry();
     index_count = static_cast<GLsizei>(geometry.indices.size());
+    if (geometry.indices.size() >= 3 * kLeastSortedTriangles) {
+        kept_indices = geometry.indices;
+        for (std::size_t corner = 0; corner + 2 < kept_indices.size(); corner += 3) {
+            const Vec3 a = geometry.vertices.at(kept_indices[corner]).position;
+            const Vec3 b = geometry.vertices.at(kept_indices[corner + 1]).position;
+            const Vec3 c = geometry.vertices.at(kept_indices[corner + 2]).position;
+            const Vec3 normal = glm::cross(b - a, c - a);
+            const float length = glm::length(normal);
+            // One that has no area is never left out for its facing.
+            const Vec3 unit = length > 0 ? normal / length : Vec3(0);
+            planes.emplace_back(unit, glm::dot(unit, a));
+            if (corner % (3 * kRunTriangles) == 0) runs.emplace_back();
+            for (const Vec3 point : {a, b, c}) runs.back().include(point);
+        }
+    }
     layout.bind();
     indices.fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
     vertices.fill(GL_ARRAY_BUFFER, geometry.vertices);
@@ -100,17 +123,18 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
 MeshPass::MeshPass(DrawStatistics& statistics, int flush_every)
     : statistics(statistics), flush_every(flush_every) {}
 
-void MeshPass::drawCasters(std::span<const MeshBatch> batches) {
+void MeshPass::drawCasters(std::span<const MeshBatch> batches, const Mat4& view_projection) {
     using namespace mesh_shaders;
     if (!caster_program) caster_program.emplace(withInputs(kCasterVertex), kCasterFragment);
     caster_program->use();
     glDisable(GL_CULL_FACE);
-    uploadInstances(batches);
+    upload(batches, {.view_projection = view_projection});
     for (const MeshBatch& batch : batches) submitNext(batch);
 }
 
 void MeshPass::draw(std::span<const MeshBatch> batches, const SceneView& view) {
-    uploadInstances(batches);
+    const bool perspective = view.viewpoint.projection[3][3] == 0;
+    upload(batches, {view.viewpoint.viewProjection(), perspective});
     for (const MeshBatch& batch : batches) {
         applyMaterial(batch, view);
         (batch.material->two_sided ? glDisable : glEnable)(GL_CULL_FACE);
@@ -172,24 +196,73 @@ void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {
     if (const auto* texture = textures.of(*material.texture)) texture->bind(kMaterialUnit);
 }
 
-void MeshPass::uploadInstances(std::span<const MeshBatch> batches) {
+void MeshPass::upload(std::span<const MeshBatch> batches, const Sight& sight) {
     std::vector<MeshBatch::Instance> all;
+    picked_indices.clear();
+    submissions.clear();
     for (const MeshBatch& batch : batches) {
         all.insert(all.end(), batch.instances.begin(), batch.instances.end());
+        const DeviceMesh* mesh = meshes.of(*batch.mesh);
+        submissions.push_back(mesh ? pick(batch, *mesh, sight) : Submission{});
     }
     instances.fill(GL_ARRAY_BUFFER, all, GL_STREAM_DRAW);
     next_instance = 0;
+    next_batch = 0;
+    if (picked_indices.empty()) return;
+    // The element buffer binding belongs to the vertex array that is bound.
+    glBindVertexArray(0);
+    stream_indices.fill(GL_ELEMENT_ARRAY_BUFFER, picked_indices, GL_STREAM_DRAW);
+}
+
+MeshPass::Submission MeshPass::pick(const MeshBatch& batch, const DeviceMesh& mesh,
+                                    const Sight& sight) {
+    const Submission whole{mesh.index_count, std::nullopt};
+    // Copies share one list of triangles.
+    if (mesh.runs.empty() || batch.instances.size() != 1) return whole;
+    const std::array<Vec4, 3>& rows = batch.instances.front().rows;
+    const Mat4 placed = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+    // Positions are offsets from the eye, so the eye stands at the origin.
+    const Vec3 eye(glm::inverse(placed)[3]);
+    const bool by_facing = sight.culls_back_faces && !batch.material->two_sided;
+    const Frustum frustum(sight.view_projection);
+    const std::size_t first = picked_indices.size();
+    for (std::size_t run = 0; run < mesh.runs.size(); ++run) {
+        const Bounds& box = mesh.runs[run];
+        if (!frustum.touches(box.transformed(placed))) continue;
+        const std::size_t from = run * kRunTriangles;
+        const std::size_t to = std::min(from + kRunTriangles, mesh.planes.size());
+        const Vec3 farthest = glm::max(glm::abs(eye - box.min), glm::abs(eye - box.max));
+        const float margin = by_facing ? kFacingMargin * glm::length(farthest)
+                                       : std::numeric_limits<float>::infinity();
+        for (std::size_t triangle = from; triangle < to; ++triangle) {
+            const Vec4& plane = mesh.planes[triangle];
+            if (glm::dot(Vec3(plane), eye) - plane.w < -margin) continue;
+            const auto corners =
+                mesh.kept_indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+            picked_indices.insert(picked_indices.end(), corners, corners + 3);
+        }
+    }
+    const std::size_t count = picked_indices.size() - first;
+    if (count == static_cast<std::size_t>(mesh.index_count)) {
+        picked_indices.resize(first);
+        return whole;
+    }
+    return {static_cast<GLsizei>(count), first};
 }
 
 void MeshPass::submitNext(const MeshBatch& batch) {
     using Instance = MeshBatch::Instance;
     const DeviceMesh* found = meshes.of(*batch.mesh);
-    if (!found) {
+    const Submission& sent = submissions.at(next_batch++);
+    if (!found || sent.index_count == 0) {
         next_instance += batch.instances.size();
         return;
     }
     const DeviceMesh& mesh = *found;
     mesh.layout.bind();
+    // The vertex array keeps whichever element buffer was bound with it last.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                 sent.first_picked ? stream_indices.id() : mesh.indices.id());
     glBindBuffer(GL_ARRAY_BUFFER, instances.id());
     const std::size_t start = next_instance * sizeof(Instance);
     for (GLuint row = 0; row < 3; ++row) {
@@ -199,9 +272,11 @@ void MeshPass::submitNext(const MeshBatch& batch) {
     gl::attribute(kFirstInstanceInput + 3, 4, GL_UNSIGNED_BYTE, sizeof(Instance),
                   start + offsetof(Instance, tint));
     const auto copies = static_cast<GLsizei>(batch.instances.size());
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, copies);
+    const std::size_t first_byte = sent.first_picked.value_or(0) * sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, sent.index_count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first_byte), copies);
     next_instance += batch.instances.size();
-    const int triangles = mesh.index_count / 3 * copies;
+    const int triangles = sent.index_count / 3 * copies;
     statistics.count(triangles);
     unflushed += triangles;
     if (flush_every > 0 && unflushed >= flush_every) {

@@ -14,8 +14,8 @@ public:
     /// With `flush_every`, the device is flushed each time so many more triangles have been sent.
     MeshPass(DrawStatistics& statistics, int flush_every);
 
-    /// Depth only, as the sun sees them.
-    void drawCasters(std::span<const MeshBatch> batches);
+    /// Depth only, as the sun sees them through `view_projection`.
+    void drawCasters(std::span<const MeshBatch> batches, const Mat4& view_projection);
     void draw(std::span<const MeshBatch> batches, const SceneView& view);
     /// Makes the device's copies and the shaders that drawing would need, and draws nothing.
     /// Gives whether any was new.
@@ -31,11 +31,34 @@ private:
         gl::Buffer vertices;
         gl::Buffer indices;
         GLsizei index_count = 0;
+        /// For a large mesh, its triangles in runs of consecutive ones, each run with its box, so
+        /// that a draw can leave out the runs outside the view and the triangles that face away.
+        /// Empty for a small one, which is always drawn whole.
+        std::vector<std::uint32_t> kept_indices;
+        /// A triangle's plane: its unit normal towards its front, and that times a corner.
+        std::vector<Vec4> planes;
+        std::vector<Bounds> runs;
+    };
+
+    /// What a pass can see: triangles elsewhere would give it no pixel.
+    struct Sight {
+        Mat4 view_projection;
+        /// Under a perspective, where facing away depends on the eye's place.
+        bool culls_back_faces = false;
+    };
+
+    /// The triangles of one batch that are sent: all, none or those picked this pass.
+    struct Submission {
+        GLsizei index_count = 0;
+        /// Into `picked_indices`, when it is not the whole mesh.
+        std::optional<std::size_t> first_picked;
     };
 
     SceneProgram& programWith(unsigned features);
     void applyMaterial(const MeshBatch& batch, const SceneView& view);
-    void uploadInstances(std::span<const MeshBatch> batches);
+    /// Uploads the copies of all batches, and the triangles picked from large meshes.
+    void upload(std::span<const MeshBatch> batches, const Sight& sight);
+    Submission pick(const MeshBatch& batch, const DeviceMesh& mesh, const Sight& sight);
     /// Batches must come in the order in which they were uploaded.
     void submitNext(const MeshBatch& batch);
 
@@ -46,6 +69,10 @@ private:
     TextureCache<GL_REPEAT> textures;
     gl::Buffer instances;
     std::size_t next_instance = 0;
+    gl::Buffer stream_indices;
+    std::vector<std::uint32_t> picked_indices;
+    std::vector<Submission> submissions;
+    std::size_t next_batch = 0;
     int flush_every;
     int unflushed = 0;
 };

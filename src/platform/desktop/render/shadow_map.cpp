@@ -27,7 +27,7 @@ void ShadowMap::draw(const ShadowView& view, MeshPass& meshes) {
     // Keeps a surface from shadowing itself.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 4);
-    meshes.drawCasters(view.casters);
+    meshes.drawCasters(view.casters, view.view_projection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     depth.bind(kShadowUnit);
 }

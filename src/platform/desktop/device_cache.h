@@ -9,8 +9,9 @@
 namespace velmora {
 
 /// The device's copies of shared, unchanging things (meshes, textures, sounds). Each is made at
-/// its first use and dropped by the first `sweep` after its source has gone. A copy that cannot be
-/// made is logged once and left out for as long as its source lives: it is not tried again.
+/// its first use and dropped by the first `sweep` after its source has gone, or by `dropUnused`
+/// once it goes unused. A copy that cannot be made is logged once and left out for as long as its
+/// source lives: it is not tried again.
 template <class Source, class Copy>
 class DeviceCache {
 public:
@@ -23,6 +24,7 @@ public:
             found = entries.end();
         }
         if (found == entries.end()) found = entries.try_emplace(&source, source).first;
+        found->second.used = true;
         return found->second.copy ? &*found->second.copy : nullptr;
     }
 
@@ -31,6 +33,15 @@ public:
 
     void sweep() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+
+    /// Also drops the copies that nobody has asked for since the last call, though their sources
+    /// live on: the copy is made again if one is asked for later.
+    void dropUnused() {
+        sweep();
+        std::erase_if(entries,
+                      [](const auto& entry) { return entry.second.copy && !entry.second.used; });
+        for (auto& [source, entry] : entries) entry.used = false;
     }
 
 private:
@@ -45,6 +56,7 @@ private:
 
         std::weak_ptr<const Source> source;
         std::optional<Copy> copy;
+        bool used = false;
     };
 
     std::unordered_map<const Source*, Entry> entries;

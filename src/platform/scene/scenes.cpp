@@ -12,6 +12,7 @@ namespace {
 
 std::optional<int> requested;
 int loaded = -1;
+int loads = 0;
 
 std::map<int, std::function<void()>>& builders() {
     static std::map<int, std::function<void()>> by_index;
@@ -32,6 +33,10 @@ int current() {
     return loaded;
 }
 
+int loadCount() {
+    return loads;
+}
+
 void detail::loadRequested() {
     if (!requested) return;
     const int index = *std::exchange(requested, std::nullopt);
@@ -40,6 +45,7 @@ void detail::loadRequested() {
 
     Lifecycle::destroyChildren(Lifecycle::sceneRoot());
     loaded = index;
+    ++loads;
     log::guarded("building a scene", [&] { Lifecycle::assemble(builder->second); });
 }
 

@@ -14,6 +14,8 @@ struct Registration {
 void load(int index);
 /// -1 before the first load.
 int current();
+/// How many loads have taken effect, a reload of the same scene included.
+int loadCount();
 
 namespace detail {
 void loadRequested();

@@ -33,5 +33,27 @@ TEST_F(DeviceCaches, ACopyThatFailsIsLeftOutOnceAndNotTriedEachFrame) {
     expected_errors = 1;
 }
 
+TEST_F(DeviceCaches, ACopyUnusedSinceTheLastDropGoesAndIsMadeAgainWhenAskedFor) {
+    DeviceCache<Source, Copy> cache;
+    const auto kept = std::make_shared<Source>(true);
+    const auto passed = std::make_shared<Source>(true);
+    const auto broken = std::make_shared<Source>(false);
+    cache.of(*kept);
+    cache.of(*passed);
+    cache.of(*broken);
+    cache.dropUnused();
+    EXPECT_EQ(cache.size(), 3) << "all three were asked for";
+
+    cache.of(*kept);
+    cache.dropUnused();
+    EXPECT_EQ(cache.size(), 2) << "the one that failed stays known, and is not tried again";
+    const int tries = Copy::tries;
+    EXPECT_NE(cache.of(*kept), nullptr);
+    EXPECT_NE(cache.of(*passed), nullptr);
+    EXPECT_EQ(cache.of(*broken), nullptr);
+    EXPECT_EQ(Copy::tries, tries + 1) << "only the dropped copy is made again";
+    expected_errors = 1;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -160,6 +160,11 @@ void MeshPass::sweep() {
     textures.sweep();
 }
 
+void MeshPass::dropUnused() {
+    meshes.dropUnused();
+    textures.dropUnused();
+}
+
 SceneProgram& MeshPass::programWith(unsigned features) {
     if (const auto known = programs.find(features); known != programs.end()) return known->second;
     std::string defines;

@@ -22,6 +22,8 @@ public:
     bool prepare(std::span<const MeshBatch> batches, const SceneView& view);
     /// Frees the copies of meshes and textures that have gone.
     void sweep();
+    /// Frees as well the copies that nothing drew since the last call.
+    void dropUnused();
 
 private:
     struct DeviceMesh {

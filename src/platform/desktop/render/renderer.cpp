@@ -4,6 +4,7 @@
 #include "platform/graphics/noise_picture.h"
 #include "platform/graphics/quality.h"
 #include "platform/graphics/view/view_builder.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/device.h"
 #include "platform/ui/ui.h"
 
@@ -49,6 +50,12 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::drawFrame(GLuint framebuffer, Redraw redraw) {
+    // What only the scene before last drew goes with it. Content stays loaded after its scene
+    // (a built-in route, say), and each trip would otherwise add the blocks that it passed.
+    if (scenes::loadCount() != scene_loads) {
+        scene_loads = scenes::loadCount();
+        meshes.dropUnused();
+    }
     const std::vector<SceneView> views = buildSceneViews();
     const DrawList& list = ui::draw();
     last_framebuffer = framebuffer;

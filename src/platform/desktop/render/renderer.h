@@ -54,6 +54,8 @@ private:
 
     bool in_software;
     bool rehearsing = false;
+    /// The scene loads that the last frame saw.
+    int scene_loads = 0;
     /// The widgets that `kept_picture` shows, absent while it shows nothing.
     std::optional<DrawList> kept_widgets;
     std::optional<gl::RenderTarget> kept_picture;

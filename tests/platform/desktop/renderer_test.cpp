@@ -266,5 +266,33 @@ TEST_F(RendererTest, AnOverlayDrawsItsOwnLayerOnTopAndTexturesStandUpright) {
     EXPECT_EQ(seenAt({3, 0, 1}), Vec3(0, 1, 0));
 }
 
+TEST_F(RendererTest, WhatIsSwitchedOffUnderTheLoadingPanelIsMadeThereNotWhenItIsFirstShown) {
+    test::Countryside land;
+    land.setConditions(12, SkyMood::Fair);
+    int decodes = 0;
+    const auto cab = std::make_shared<Mesh>(Bounds::around({}, {2, 2, 0}), [&] {
+        ++decodes;
+        return Geometry{{{.position = {-1, -1, 0}},
+                         {.position = {-1, 1, 0}},
+                         {.position = {1, 1, 0}},
+                         {.position = {1, -1, 0}}},
+                        {0, 1, 2, 0, 2, 3}};
+    });
+    MeshRenderer& inside = Object::create("Inside").add<MeshRenderer>();
+    inside.object().setPosition(kTrainFront);
+    inside.mesh = cab;
+    inside.object().setActive(false);
+    const theme::Node panel =
+        theme::box(theme::canvas(Object::create("Loading")), "Panel", theme::kNavy);
+    shoot("covered");
+    EXPECT_EQ(decodes, 1);
+
+    panel.object().setActive(false);
+    inside.object().setActive(true);
+    shoot("inside_shown");
+    EXPECT_EQ(decodes, 1) << "made again in the first frame that shows it";
+    EXPECT_NE(seenAt(kTrainFront), Vec3(0));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -3,7 +3,9 @@
 #include "platform/desktop/gl/graphics_device.h"
 #include "platform/graphics/noise_picture.h"
 #include "platform/graphics/quality.h"
+#include "platform/graphics/view/dormant_view.h"
 #include "platform/graphics/view/view_builder.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/device.h"
 #include "platform/ui/ui.h"
@@ -103,10 +105,7 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
     screen::statistics() = {};
     // A panel over the whole window, as while a drive loads, leaves nothing beneath to be seen.
     const std::optional<std::uint32_t> cover = windowCover(list);
-    if (cover &&
-        std::ranges::count_if(views, [this](const auto& view) { return prepareView(view); })) {
-        rehearse(framebuffer, views);
-    }
+    if (cover) prepareUnderCover(framebuffer, views);
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
@@ -141,6 +140,22 @@ bool Renderer::prepareView(const SceneView& view) {
     makePassesFor(view);
     const bool new_opaque = meshes.prepare(view.opaque, view);
     return meshes.prepare(view.blended, view) || new_opaque || new_passes;
+}
+
+void Renderer::prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views) {
+    const bool new_views =
+        std::ranges::count_if(views, [this](const auto& view) { return prepareView(view); }) > 0;
+    // What is switched off changes only with the scene's objects.
+    std::optional<SceneView> dormant;
+    if (!views.empty() && std::exchange(dormant_revision, Object::hierarchyRevision()) !=
+                              Object::hierarchyRevision()) {
+        dormant = dormantViewOf(views.front());
+    }
+    const bool new_dormant = dormant && prepareView(*dormant);
+    if (!new_views && !new_dormant) return;
+    std::vector<SceneView> rehearsed = views;
+    if (new_dormant) rehearsed.push_back(std::move(*dormant));
+    rehearse(framebuffer, rehearsed);
 }
 
 void Renderer::rehearse(GLuint framebuffer, const std::vector<SceneView>& views) {

@@ -43,6 +43,9 @@ private:
     /// a drive loads, so that the first frame it uncovers does not make all of it at once. Gives
     /// whether any of it was new.
     bool prepareView(const SceneView& view);
+    /// Prepares and rehearses the views and what the scene holds switched off, where any of it is
+    /// new.
+    void prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views);
     /// Draws the views within a single pixel that the cover hides: the renderer builds its own
     /// code for each new state only when a draw first needs it.
     void rehearse(GLuint framebuffer, const std::vector<SceneView>& views);
@@ -56,6 +59,8 @@ private:
     bool rehearsing = false;
     /// The scene loads that the last frame saw.
     int scene_loads = 0;
+    /// The scene's objects as they were when what they hold switched off was last prepared.
+    std::uint64_t dormant_revision = 0;
     /// The widgets that `kept_picture` shows, absent while it shows nothing.
     std::optional<DrawList> kept_widgets;
     std::optional<gl::RenderTarget> kept_picture;

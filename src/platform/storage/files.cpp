@@ -2,11 +2,23 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/base/log.h"
 
 namespace velmora::files {
 namespace {
@@ -51,6 +63,120 @@ private:
     int number;
 };
 
+/// Forces written files and their folders to the disk on a thread of its own, which a save would
+/// otherwise wait for: a few milliseconds, and tens while other programs use the disk.
+class Storer {
+public:
+    Storer() : worker([this] { run(); }) {}
+    ~Storer() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        worker.join();
+    }
+    Storer(const Storer&) = delete;
+    Storer& operator=(const Storer&) = delete;
+
+    void store(fs::path file) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (std::ranges::find(waiting, file) == waiting.end())
+                waiting.push_back(std::move(file));
+        }
+        changed.notify_all();
+    }
+
+    void waitUntilStored() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return waiting.empty() && !storing; });
+    }
+
+    /// What kept a file from being stored since the last call, for the caller's thread to tell:
+    /// this one's may outlive the log.
+    std::optional<std::string> takeFailure() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failure, std::nullopt);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;
+            const std::vector<fs::path> files = std::exchange(waiting, {});
+            storing = true;
+            lock.unlock();
+            std::optional<std::string> failed;
+            for (const fs::path& file : files) {
+                if (auto problem = storeNow(file)) failed = std::move(problem);
+            }
+            lock.lock();
+            if (failed) failure = std::move(failed);
+            storing = false;
+            changed.notify_all();
+        }
+    }
+
+    static std::optional<std::string> storeNow(const fs::path& file) {
+        try {
+            // The file may have been replaced again since; then the newer one is stored.
+            Descriptor(file, O_RDONLY).sync();
+            Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+        } catch (const std::system_error& problem) {
+            // One that has gone since needs storing no more.
+            if (problem.code() != std::errc::no_such_file_or_directory) return problem.what();
+        }
+        return std::nullopt;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<fs::path> waiting;
+    std::optional<std::string> failure;
+    bool storing = false;
+    bool stopping = false;
+    std::thread worker;
+};
+
+/// Made at the first write and stopped, once all is stored, as the process ends. A child process
+/// that `fork` makes has no copy of the thread, and starts one of its own.
+class StorerHolder {
+public:
+    StorerHolder() {
+        pthread_atfork(nullptr, nullptr, [] { instance().forgetInChild(); });
+    }
+    ~StorerHolder() = default;
+    StorerHolder(const StorerHolder&) = delete;
+    StorerHolder& operator=(const StorerHolder&) = delete;
+
+    static StorerHolder& instance() {
+        static StorerHolder holder;
+        return holder;
+    }
+    Storer& storer() {
+        const std::scoped_lock lock(mutex);
+        if (!current) current = std::make_unique<Storer>();
+        return *current;
+    }
+    Storer* running() {
+        const std::scoped_lock lock(mutex);
+        return current.get();
+    }
+
+private:
+    void forgetInChild() {
+        // The parent's thread, and any lock it held, stay behind: leave them, unfreed.
+        new (&mutex) std::mutex;
+        static_cast<void>(current.release());
+    }
+
+    std::mutex mutex;
+    std::unique_ptr<Storer> current;
+};
+
 }  // namespace
 
 bool exists(const fs::path& file) {
@@ -78,13 +204,20 @@ void write(const fs::path& file, ByteView bytes) {
     try {
         const Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         out.writeAll(bytes);
-        out.sync();
         fs::rename(temporary, file);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+    Storer& storer = StorerHolder::instance().storer();
+    if (const auto problem = storer.takeFailure()) {
+        log::warning("a saved file may not have reached the disk: {}", *problem);
+    }
+    storer.store(fs::absolute(file));
+}
+
+void waitUntilStored() {
+    if (Storer* const storer = StorerHolder::instance().running()) storer->waitUntilStored();
 }
 
 void setAside(const fs::path& file) {

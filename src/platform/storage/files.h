@@ -22,9 +22,13 @@ struct TooLarge : std::runtime_error {
 /// Throws `TooLarge` for a file of more than `largest` bytes, which it does not read, and
 /// `std::system_error` when the file cannot be read.
 Bytes read(const std::filesystem::path& file, std::size_t largest);
-/// Replaces the file in one step, so that a crash leaves the whole old or the whole new one.
+/// Replaces the file in one step, so that a process that is killed leaves the whole old or the
+/// whole new one, and the new one once this returns. The kernel has it then; it is forced on to
+/// the disk a moment later by a thread of its own, so that the caller does not wait for the disk.
 /// Creates missing folders. Throws `std::system_error`.
 void write(const std::filesystem::path& file, ByteView bytes);
+/// Waits until all that `write` wrote is on the disk, as before the program ends.
+void waitUntilStored();
 /// Renames a file that cannot be understood to a free name beside it, so that nothing overwrites
 /// it. Throws `std::system_error`.
 void setAside(const std::filesystem::path& file);

@@ -33,6 +33,28 @@ TEST_F(Storage, AKilledWriterLeavesTheWholeOldOrTheWholeNewFile) {
     }
 }
 
+TEST_F(Storage, AProcessForkedAfterASaveStoresItsOwnSaves) {
+    const auto file = data.path() / "record";
+    files::write(file, asBytes("parent"));
+    const pid_t child = fork();
+    if (child == 0) {
+        files::write(file, asBytes("child"));
+        files::waitUntilStored();
+        _exit(EXIT_SUCCESS);
+    }
+    // A child that waited for its parent's storing thread would never end.
+    int status = -1;
+    for (int tick = 0; tick < 500 && waitpid(child, &status, WNOHANG) == 0; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (status == -1) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    EXPECT_EQ(asText(files::read(file, files::kLargestSave)), "child");
+}
+
 TEST_F(Storage, PreferencesComeBackAndADamagedFileIsSetAside) {
     const test::TemporaryFolder other;
     files::write(other.path() / "preferences.json", asBytes("{\"count\": "));

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/base/log.h"
@@ -199,7 +200,7 @@ TEST_F(RendererTest, ALargeMeshSendsOnlyWhatFacesAndFacesTheEyeAndLooksTheSame) 
     // whole; the same faces in pieces small enough to be drawn whole give the reference.
     const std::array<Vec3, 3> centers{{{0.5f, 0, 6}, {-4.5f, 0.3f, 7}, {0, 0, -6}}};
     const Geometry whole = boxes(centers, 8);
-    constexpr std::size_t kPieceTriangles = 96;
+    constexpr std::size_t kPieceTriangles = 48;
     std::vector<Geometry> pieces;
     for (std::size_t from = 0; from < whole.indices.size(); from += 3 * kPieceTriangles) {
         const auto begin = whole.indices.begin() + static_cast<std::ptrdiff_t>(from);
@@ -207,23 +208,37 @@ TEST_F(RendererTest, ALargeMeshSendsOnlyWhatFacesAndFacesTheEyeAndLooksTheSame) 
                                      std::min(3 * kPieceTriangles, whole.indices.size() - from));
         pieces.push_back({whole.vertices, {begin, end}});
     }
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        std::vector<Placements::Placement> copies;
+    };
+    const std::array cases{
+        Case{"plain", Vec3(1), {}},
+        Case{"mirrored", {-1, 1, 1}, {}},
+        Case{"copies",
+             Vec3(1),
+             {Placements::Placement::at({0, 0, 0}), Placements::Placement::at({1.5f, -0.5f, 3})}},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.name);
         const auto show = [&](const std::vector<Geometry>& meshes) {
             Object& holder = Object::create("Boxes");
-            holder.setLocalScale({mirrored ? -1 : 1, 1, 1});
+            holder.setLocalScale(shown.scale);
             for (const Geometry& mesh : meshes) {
                 MeshRenderer& part = holder.addChild("Part").add<MeshRenderer>();
                 part.mesh = std::make_shared<Mesh>(mesh);
                 part.material.unlit = true;
+                part.instances = Placements(shown.copies);
             }
-            shoot(mirrored ? "boxes_mirrored" : "boxes");
+            shoot(fmt::format("boxes_{}", shown.name));
             destroy(&holder);
             return std::pair{picture, screen::statistics().triangles};
         };
         const auto [reference, all_triangles] = show(pieces);
         const auto [picked, sent_triangles] = show({whole});
-        EXPECT_EQ(all_triangles, static_cast<int>(whole.indices.size() / 3));
+        const auto copies = static_cast<int>(std::max<std::size_t>(shown.copies.size(), 1));
+        EXPECT_EQ(all_triangles, static_cast<int>(whole.indices.size() / 3) * copies);
         EXPECT_LT(sent_triangles * 3, all_triangles) << "faces away or out of sight are sent";
         EXPECT_GT(sent_triangles, 0);
         EXPECT_TRUE(picked.pixels == reference.pixels);

@@ -31,7 +31,9 @@ constexpr int kSoftShadowMapSide = 2048;
 constexpr float kSpecksPerRepeat = 256;
 
 /// A mesh with fewer triangles is drawn whole: sorting through it would save the renderer little.
-constexpr std::size_t kLeastSortedTriangles = 256;
+constexpr std::size_t kLeastSortedTriangles = 64;
+/// Copies of a mesh this large are drawn one by one, each with the triangles that it shows.
+constexpr std::size_t kLeastSeparateTriangles = 256;
 constexpr std::size_t kRunTriangles = 64;
 /// A triangle is left out as facing away only when it turns from the eye by more than this share
 /// of the distance, so that the renderer, which rounds corners to its own grid, would never have
@@ -205,10 +207,11 @@ void MeshPass::upload(std::span<const MeshBatch> batches, const Sight& sight) {
     std::vector<MeshBatch::Instance> all;
     picked_indices.clear();
     submissions.clear();
+    batch_ends.clear();
     for (const MeshBatch& batch : batches) {
         all.insert(all.end(), batch.instances.begin(), batch.instances.end());
-        const DeviceMesh* mesh = meshes.of(*batch.mesh);
-        submissions.push_back(mesh ? pick(batch, *mesh, sight) : Submission{});
+        plan(batch, sight);
+        batch_ends.push_back(submissions.size());
     }
     instances.fill(GL_ARRAY_BUFFER, all, GL_STREAM_DRAW);
     next_instance = 0;
@@ -219,21 +222,39 @@ void MeshPass::upload(std::span<const MeshBatch> batches, const Sight& sight) {
     stream_indices.fill(GL_ELEMENT_ARRAY_BUFFER, picked_indices, GL_STREAM_DRAW);
 }
 
-MeshPass::Submission MeshPass::pick(const MeshBatch& batch, const DeviceMesh& mesh,
-                                    const Sight& sight) {
-    const Submission whole{mesh.index_count, std::nullopt};
-    // Copies share one list of triangles.
-    if (mesh.runs.empty() || batch.instances.size() != 1) return whole;
-    const std::array<Vec4, 3>& rows = batch.instances.front().rows;
+void MeshPass::plan(const MeshBatch& batch, const Sight& sight) {
+    const DeviceMesh* mesh = meshes.of(*batch.mesh);
+    if (!mesh) return;
+    const auto copies = static_cast<GLsizei>(batch.instances.size());
+    const Submission whole{0, copies, mesh->index_count, std::nullopt};
+    // Copies of a small mesh are not worth a draw each, and a draw of all would send all.
+    const bool one_by_one = copies == 1 || mesh->planes.size() >= kLeastSeparateTriangles;
+    if (mesh->runs.empty() || !one_by_one) return submissions.push_back(whole);
+    const std::size_t first = submissions.size();
+    bool all_whole = true;
+    for (std::size_t copy = 0; copy < batch.instances.size(); ++copy) {
+        const std::optional<Submission> picked = pick(batch, copy, *mesh, sight);
+        all_whole = all_whole && !picked;
+        const Submission sent = picked.value_or(Submission{copy, 1, mesh->index_count});
+        if (sent.index_count > 0) submissions.push_back(sent);
+    }
+    if (!all_whole) return;
+    submissions.resize(first);
+    submissions.push_back(whole);
+}
+
+std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::size_t copy,
+                                                   const DeviceMesh& mesh, const Sight& sight) {
+    const std::array<Vec4, 3>& rows = batch.instances.at(copy).rows;
     const Mat4 placed = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
     // Positions are offsets from the eye, so the eye stands at the origin.
     const Vec3 eye(glm::inverse(placed)[3]);
     const bool by_facing = sight.culls_back_faces && !batch.material->two_sided;
-    const Frustum frustum(sight.view_projection);
+    const Frustum frustum(sight.view_projection * placed);
     const std::size_t first = picked_indices.size();
     for (std::size_t run = 0; run < mesh.runs.size(); ++run) {
         const Bounds& box = mesh.runs[run];
-        if (!frustum.touches(box.transformed(placed))) continue;
+        if (!frustum.touches(box)) continue;
         const std::size_t from = run * kRunTriangles;
         const std::size_t to = std::min(from + kRunTriangles, mesh.planes.size());
         const Vec3 farthest = glm::max(glm::abs(eye - box.min), glm::abs(eye - box.max));
@@ -248,46 +269,44 @@ MeshPass::Submission MeshPass::pick(const MeshBatch& batch, const DeviceMesh& me
         }
     }
     const std::size_t count = picked_indices.size() - first;
-    if (count == static_cast<std::size_t>(mesh.index_count)) {
+    if (count == mesh.kept_indices.size()) {
         picked_indices.resize(first);
-        return whole;
+        return std::nullopt;
     }
-    return {static_cast<GLsizei>(count), first};
+    return Submission{copy, 1, static_cast<GLsizei>(count), first};
 }
 
 void MeshPass::submitNext(const MeshBatch& batch) {
     using Instance = MeshBatch::Instance;
-    const DeviceMesh* found = meshes.of(*batch.mesh);
-    const Submission& sent = submissions.at(next_batch++);
-    if (!found || sent.index_count == 0) {
-        next_instance += batch.instances.size();
-        return;
+    const std::size_t from = next_batch == 0 ? 0 : batch_ends.at(next_batch - 1);
+    const std::size_t to = batch_ends.at(next_batch++);
+    const DeviceMesh* mesh = meshes.of(*batch.mesh);
+    for (std::size_t index = from; index < to && mesh; ++index) {
+        const Submission& sent = submissions[index];
+        mesh->layout.bind();
+        // The vertex array keeps whichever element buffer was bound with it last.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                     sent.first_picked ? stream_indices.id() : mesh->indices.id());
+        glBindBuffer(GL_ARRAY_BUFFER, instances.id());
+        const std::size_t start = (next_instance + sent.first_copy) * sizeof(Instance);
+        for (GLuint row = 0; row < 3; ++row) {
+            gl::attribute(kFirstInstanceInput + row, 4, GL_FLOAT, sizeof(Instance),
+                          start + row * sizeof(Vec4));
+        }
+        gl::attribute(kFirstInstanceInput + 3, 4, GL_UNSIGNED_BYTE, sizeof(Instance),
+                      start + offsetof(Instance, tint));
+        const std::size_t first_byte = sent.first_picked.value_or(0) * sizeof(std::uint32_t);
+        glDrawElementsInstanced(GL_TRIANGLES, sent.index_count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(first_byte), sent.copies);
+        const int triangles = sent.index_count / 3 * sent.copies;
+        statistics.count(triangles);
+        unflushed += triangles;
+        if (flush_every > 0 && unflushed >= flush_every) {
+            glFlush();
+            unflushed = 0;
+        }
     }
-    const DeviceMesh& mesh = *found;
-    mesh.layout.bind();
-    // The vertex array keeps whichever element buffer was bound with it last.
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
-                 sent.first_picked ? stream_indices.id() : mesh.indices.id());
-    glBindBuffer(GL_ARRAY_BUFFER, instances.id());
-    const std::size_t start = next_instance * sizeof(Instance);
-    for (GLuint row = 0; row < 3; ++row) {
-        gl::attribute(kFirstInstanceInput + row, 4, GL_FLOAT, sizeof(Instance),
-                      start + row * sizeof(Vec4));
-    }
-    gl::attribute(kFirstInstanceInput + 3, 4, GL_UNSIGNED_BYTE, sizeof(Instance),
-                  start + offsetof(Instance, tint));
-    const auto copies = static_cast<GLsizei>(batch.instances.size());
-    const std::size_t first_byte = sent.first_picked.value_or(0) * sizeof(std::uint32_t);
-    glDrawElementsInstanced(GL_TRIANGLES, sent.index_count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first_byte), copies);
     next_instance += batch.instances.size();
-    const int triangles = sent.index_count / 3 * copies;
-    statistics.count(triangles);
-    unflushed += triangles;
-    if (flush_every > 0 && unflushed >= flush_every) {
-        glFlush();
-        unflushed = 0;
-    }
 }
 
 }  // namespace velmora

@@ -49,8 +49,11 @@ private:
         bool culls_back_faces = false;
     };
 
-    /// The triangles of one batch that are sent: all, none or those picked this pass.
+    /// One draw of a batch: some of its copies, with all their triangles or those picked.
     struct Submission {
+        /// Within the batch.
+        std::size_t first_copy = 0;
+        GLsizei copies = 0;
         GLsizei index_count = 0;
         /// Into `picked_indices`, when it is not the whole mesh.
         std::optional<std::size_t> first_picked;
@@ -60,7 +63,10 @@ private:
     void applyMaterial(const MeshBatch& batch, const SceneView& view);
     /// Uploads the copies of all batches, and the triangles picked from large meshes.
     void upload(std::span<const MeshBatch> batches, const Sight& sight);
-    Submission pick(const MeshBatch& batch, const DeviceMesh& mesh, const Sight& sight);
+    void plan(const MeshBatch& batch, const Sight& sight);
+    /// The triangles of the copy that the sight could show, or nothing when it shows all.
+    std::optional<Submission> pick(const MeshBatch& batch, std::size_t copy, const DeviceMesh& mesh,
+                                   const Sight& sight);
     /// Batches must come in the order in which they were uploaded.
     void submitNext(const MeshBatch& batch);
 
@@ -74,6 +80,8 @@ private:
     gl::Buffer stream_indices;
     std::vector<std::uint32_t> picked_indices;
     std::vector<Submission> submissions;
+    /// Where each batch's submissions end.
+    std::vector<std::size_t> batch_ends;
     std::size_t next_batch = 0;
     int flush_every;
     int unflushed = 0;

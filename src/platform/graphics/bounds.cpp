@@ -45,6 +45,21 @@ bool Frustum::touches(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::holds(const Bounds& bounds) const {
+    const Vec4 center(bounds.center(), 1);
+    const Vec3 half = bounds.size() / 2.0f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(plane, center) >= glm::dot(glm::abs(Vec3(plane)), half);
+    });
+}
+
+bool Frustum::excludes(std::span<const Vec3> points, float margin) const {
+    return std::ranges::any_of(planes, [&](const Vec4& plane) {
+        return std::ranges::all_of(
+            points, [&](Vec3 point) { return glm::dot(plane, Vec4(point, 1)) < -margin; });
+    });
+}
+
 bool Frustum::touches(Vec3 center, float radius) const {
     return std::ranges::all_of(
         planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "platform/base/math.h"
 
@@ -50,6 +51,10 @@ public:
     /// May answer yes for a box just beyond a corner, never no for a visible one.
     bool touches(const Bounds& bounds) const;
     bool touches(Vec3 center, float radius) const;
+    /// Whether the whole box lies inside.
+    bool holds(const Bounds& bounds) const;
+    /// Whether all the points lie beyond one side, further than `margin`.
+    bool excludes(std::span<const Vec3> points, float margin) const;
 
 private:
     std::array<Vec4, 6> planes;

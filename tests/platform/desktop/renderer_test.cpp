@@ -198,7 +198,7 @@ TEST_F(RendererTest, ALargeMeshSendsOnlyWhatFacesAndFacesTheEyeAndLooksTheSame) 
     camera.object().setPosition({0, 0.5f, 0});
     // One box in sight, one half out of it and one behind the eye: too many faces to draw
     // whole; the same faces in pieces small enough to be drawn whole give the reference.
-    const std::array<Vec3, 3> centers{{{0.5f, 0, 6}, {-4.5f, 0.3f, 7}, {0, 0, -6}}};
+    const std::array<Vec3, 3> centers{{{0.5f, 0, 6}, {-7, 0.3f, 7}, {0, 0, -6}}};
     const Geometry whole = boxes(centers, 8);
     constexpr std::size_t kPieceTriangles = 48;
     std::vector<Geometry> pieces;

@@ -39,6 +39,8 @@ constexpr std::size_t kRunTriangles = 64;
 /// of the distance, so that the renderer, which rounds corners to its own grid, would never have
 /// drawn it either.
 constexpr float kFacingMargin = 0.03f;
+/// A triangle is left out as lying beyond a side of the view only when it lies so much beyond.
+constexpr float kSideMargin = 0.01f;
 
 std::string withInputs(const char* vertex_shader) {
     return fmt::format("{}{}", mesh_shaders::kInputs, vertex_shader);
@@ -98,6 +100,9 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) {
     index_count = static_cast<GLsizei>(geometry.indices.size());
     if (geometry.indices.size() >= 3 * kLeastSortedTriangles) {
         kept_indices = geometry.indices;
+        positions.reserve(geometry.vertices.size());
+        for (const Geometry::Vertex& vertex : geometry.vertices)
+            positions.push_back(vertex.position);
         for (std::size_t corner = 0; corner + 2 < kept_indices.size(); corner += 3) {
             const Vec3 a = geometry.vertices.at(kept_indices[corner]).position;
             const Vec3 b = geometry.vertices.at(kept_indices[corner + 1]).position;
@@ -255,6 +260,8 @@ std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::
     for (std::size_t run = 0; run < mesh.runs.size(); ++run) {
         const Bounds& box = mesh.runs[run];
         if (!frustum.touches(box)) continue;
+        // A run across a side of the view is sorted through triangle by triangle.
+        const bool across = !frustum.holds(box);
         const std::size_t from = run * kRunTriangles;
         const std::size_t to = std::min(from + kRunTriangles, mesh.planes.size());
         const Vec3 farthest = glm::max(glm::abs(eye - box.min), glm::abs(eye - box.max));
@@ -265,6 +272,12 @@ std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::
             if (glm::dot(Vec3(plane), eye) - plane.w < -margin) continue;
             const auto corners =
                 mesh.kept_indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+            if (across) {
+                const std::array<Vec3, 3> points{mesh.positions[corners[0]],
+                                                 mesh.positions[corners[1]],
+                                                 mesh.positions[corners[2]]};
+                if (frustum.excludes(points, kSideMargin)) continue;
+            }
             picked_indices.insert(picked_indices.end(), corners, corners + 3);
         }
     }

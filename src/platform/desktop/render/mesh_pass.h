@@ -37,6 +37,7 @@ private:
         /// that a draw can leave out the runs outside the view and the triangles that face away.
         /// Empty for a small one, which is always drawn whole.
         std::vector<std::uint32_t> kept_indices;
+        std::vector<Vec3> positions;
         /// A triangle's plane: its unit normal towards its front, and that times a corner.
         std::vector<Vec4> planes;
         std::vector<Bounds> runs;

@@ -1,9 +1,11 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
+#include <ranges>
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
@@ -51,6 +53,8 @@ constexpr int kLogicFrames = 1200;
 constexpr int kStationsPerTwoTrains = 1;
 constexpr int kFewestStations = 4;
 constexpr float kCameraHeight = 5;
+/// The slowest frames that the report names.
+constexpr std::size_t kWorstFramesShown = 5;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -145,10 +149,19 @@ TripWish fixedTrip() {
     throw std::runtime_error("no route has two legs in a row");
 }
 
+/// One timed frame: which window, its place in it, its length, and the main thread's share.
+struct TimedFrame {
+    int window;
+    int index;
+    double milliseconds;
+    double thread_milliseconds;
+};
+
 /// What the frames of a drive's two windows took. The floor is measured at the start and end
 /// of each, so that its figure follows the load through the run.
 struct Drive {
     std::vector<double> frames;
+    std::vector<TimedFrame> timed;
     std::vector<double> floors;
     int draw_calls = 0;
     int triangles = 0;
@@ -162,9 +175,10 @@ public:
     bool over() const { return windows_done == 2; }
 
     /// After each frame; gives whether the next one is drawn.
-    bool afterFrame(double milliseconds, Drive& measured) {
+    bool afterFrame(double milliseconds, double thread_used, Drive& measured) {
         if (timing) {
             measured.frames.push_back(milliseconds);
+            measured.timed.push_back({windows_done, timed, milliseconds, thread_used});
             measured.draw_calls = std::max(measured.draw_calls, screen::statistics().draw_calls);
             measured.triangles = std::max(measured.triangles, screen::statistics().triangles);
             if (++timed == kTimedFrames) close(measured);
@@ -205,8 +219,8 @@ Drive drive(Player& player, TripWish& wish, bool drawn) {
     wish.coaches = Game::trip().coach_id;
     Drive measured;
     Windows windows(drawn);
-    player.on_frame = [&](double milliseconds) {
-        player.drawEveryFrame(windows.afterFrame(milliseconds, measured));
+    player.on_frame = [&](double milliseconds, double thread_milliseconds) {
+        player.drawEveryFrame(windows.afterFrame(milliseconds, thread_milliseconds, measured));
     };
     Driver driver(player, Temper::careful);
     const bool went = driver.driveUntil([&] { return windows.over(); });
@@ -220,6 +234,20 @@ Drive drive(Player& player, TripWish& wish, bool drawn) {
     returnToMenu(player);
     player.waitFor("Drive");
     return measured;
+}
+
+/// The frames that are largest by `measure`, largest first, as a JSON array.
+std::string largestFrames(std::vector<TimedFrame> frames, double TimedFrame::*measure) {
+    const std::size_t shown = std::min(kWorstFramesShown, frames.size());
+    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(shown),
+                              std::ranges::greater{}, measure);
+    std::vector<std::string> entries;
+    for (const TimedFrame& frame : frames | std::views::take(shown)) {
+        entries.push_back(
+            fmt::format(R"({{"window":{},"frame":{},"ms":{:.2f},"thread_ms":{:.2f}}})",
+                        frame.window, frame.index, frame.milliseconds, frame.thread_milliseconds));
+    }
+    return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
 bool benchTrip(Options options) {
@@ -241,14 +269,20 @@ bool benchTrip(Options options) {
     floors.insert(floors.end(), drawn.floors.begin(), drawn.floors.end());
     floors.insert(floors.end(), headless.floors.begin(), headless.floors.end());
     const double floor_ms = median(floors);
+    std::vector<double> thread_frames;
+    for (const TimedFrame& frame : drawn.timed) thread_frames.push_back(frame.thread_milliseconds);
 
     printLine(fmt::format(
         R"({{"floor_ms":{:.2f},"frame_ms":{:.2f},"worst_frame_ms":{:.2f},"logic_ms":{:.3f},)"
         R"("draw_calls":{},"triangles":{},"boot_ms":{:.0f},"rss_mb":{:.0f},"quality":{},)"
-        R"("from":{},"to":{},"frames":{},"floors":{}}})",
+        R"("from":{},"to":{},"frames":{},"floors":{},"frame_thread_ms":{:.2f},)"
+        R"("most_thread_ms":{:.2f},"worst_frames":{},"busiest_frames":{}}})",
         floor_ms, median(drawn.frames), drawn.frames.empty() ? 0 : std::ranges::max(drawn.frames),
         median(headless.frames), drawn.draw_calls, drawn.triangles, boot_ms, rss_mb,
-        quality::level(), *wish.from, *wish.to, drawn.frames.size(), floors.size()));
+        quality::level(), *wish.from, *wish.to, drawn.frames.size(), floors.size(),
+        median(thread_frames), thread_frames.empty() ? 0 : std::ranges::max(thread_frames),
+        largestFrames(drawn.timed, &TimedFrame::milliseconds),
+        largestFrames(drawn.timed, &TimedFrame::thread_milliseconds)));
     return !drawn.frames.empty() && !headless.frames.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "pilot/player.h"
 
 #include <fmt/format.h>
+#include <time.h>
 
 #include "core/app/dynamic_load.h"
 #include "core/app/main_controller.h"
@@ -25,6 +26,12 @@ std::unique_ptr<HeadlessBackend> makeBackend(const Options& options) {
         std::make_unique<OffscreenBackend>(glm::ivec2(options.width, options.height), options.fps);
     backend->drawing = false;
     return backend;
+}
+
+double threadMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 [[noreturn]] void giveUp(std::string_view problem) {
@@ -57,10 +64,12 @@ void Player::start() {
 
 void Player::runFrame() {
     const auto start = std::chrono::steady_clock::now();
+    const double thread_start = threadMilliseconds();
     engine.runFrame();
     if (on_frame) {
         on_frame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count());
+                     .count(),
+                 threadMilliseconds() - thread_start);
     }
 }
 

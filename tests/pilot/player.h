@@ -29,8 +29,10 @@ public:
     void runFrame();
     /// Off screen, when pictures were asked for: draws every frame from now on, or none.
     void drawEveryFrame(bool on);
-    /// Called after each frame that the player runs, with its length in milliseconds.
-    std::function<void(double)> on_frame;
+    /// Called after each frame that the player runs, with its length in milliseconds and the
+    /// processor time that the calling thread spent on it, which leaves out waiting for the
+    /// renderer's threads or for a turn on a busy machine.
+    std::function<void(double milliseconds, double thread_milliseconds)> on_frame;
     /// In real time.
     void wait(float seconds);
     void waitUntil(const std::function<bool()>& done, float limit, std::string_view what);

@@ -1,5 +1,9 @@
 #include "platform/scene/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/base/log.h"
 #include "platform/input/input_feed.h"
 #include "platform/net/web_request.h"
@@ -14,6 +18,14 @@ namespace velmora {
 namespace {
 
 bool quit_requested = false;
+
+/// Hands the free pages in the heap back to the system. Left there, what one scene freed stays
+/// counted to the program, scattered between what lives on, and grows with every scene.
+void giveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -51,6 +63,12 @@ void Engine::runFrame() {
     detail::resumeEndOfFrameRoutines();
     backend.present();
 
+    // By the end of a scene's first frame the scene before has let go of all it held, its copies
+    // on the device included.
+    if (scenes::loadCount() != released_loads) {
+        released_loads = scenes::loadCount();
+        giveBackFreeMemory();
+    }
     scenes::detail::loadRequested();
     detail::dropEndedRoutines();
     preferences::flushAfterFrame();

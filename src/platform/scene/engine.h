@@ -33,6 +33,8 @@ public:
 
 private:
     Backend& backend;
+    /// The scene loads after whose first frame the freed memory went back to the system.
+    int released_loads = 0;
 };
 
 namespace application {

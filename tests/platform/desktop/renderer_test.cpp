@@ -36,7 +36,7 @@ Geometry boxes(std::span<const Vec3> centers, int cells) {
             for (int row = 0; row < cells; ++row) {
                 for (int column = 0; column < cells; ++column) {
                     const auto first = static_cast<std::uint32_t>(shape.vertices.size());
-                    for (const auto [a, b] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+                    for (const auto& [a, b] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
                         const float u = 2.0f * static_cast<float>(column + a) / cells - 1;
                         const float v = 2.0f * static_cast<float>(row + b) / cells - 1;
                         shape.vertices.push_back({.position = center + out + across * u + up * v,

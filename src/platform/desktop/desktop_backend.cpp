@@ -68,7 +68,9 @@ void DesktopBackend::draw() {
 }
 
 void DesktopBackend::present() {
-    if (drawn) devices->window.present();
+    if (!drawn) return;
+    Renderer& renderer = devices->renderer;
+    renderer.presented(devices->window.present(renderer.changedPart()));
 }
 
 }  // namespace velmora

@@ -16,6 +16,14 @@ struct DrawStatistics {
     }
 };
 
+/// A part of the window in whole pixels, from its lower left corner.
+struct PixelBox {
+    glm::ivec2 corner{};
+    glm::ivec2 size{};
+
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// The window, or what stands in for it.
 namespace screen {
 

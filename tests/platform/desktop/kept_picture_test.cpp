@@ -64,5 +64,37 @@ TEST_F(KeptPictureTest, OnlyAChangedFrameIsDrawnAndItsPartsAddUpToTheWholePictur
     }
 }
 
+TEST_F(KeptPictureTest, AWindowThatKeepsItsPictureIsGivenOnlyWhatChanged) {
+    box(screen, "Back", kNavy);
+    const Node badge =
+        box(screen, "Badge", kYellow, 20).size(200, 120).pin(Align::Start, Align::Start, 40);
+    const PixelBox all{{}, kSize};
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::WhenChanged));
+    EXPECT_EQ(renderer.changedPart(), all) << "the first frame";
+    renderer.presented(true);
+
+    badge.get<Widget>().alpha = 0.5f;
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::WhenChanged));
+    const std::optional<PixelBox> part = renderer.changedPart();
+    ASSERT_TRUE(part);
+    EXPECT_LT(part->size.x * part->size.y, kSize.x * kSize.y / 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, window.id());
+    const Picture shown = gl::readPixels(kSize);
+    EXPECT_TRUE(shown.pixels == drawnWhole().pixels) << "the part copied was all that changed";
+
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::WhenChanged));
+    renderer.presented(true);
+    badge.get<Widget>().alpha = 0.8f;
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::WhenChanged));
+    EXPECT_EQ(renderer.changedPart(), part);
+    renderer.presented(false);
+    badge.get<Widget>().alpha = 1;
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::WhenChanged));
+    EXPECT_EQ(renderer.changedPart(), all) << "a swap left the window holding nothing known";
+    renderer.presented(true);
+    ASSERT_TRUE(renderer.drawFrame(window.id(), Redraw::Refresh));
+    EXPECT_EQ(renderer.changedPart(), all) << "the window lost its picture";
+}
+
 }  // namespace
 }  // namespace velmora

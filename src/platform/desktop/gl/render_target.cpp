@@ -19,10 +19,15 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : extent(size) {
 }
 
 void RenderTarget::copyTo(GLuint destination) const {
+    copyTo(destination, {{}, extent});
+}
+
+void RenderTarget::copyTo(GLuint destination, const PixelBox& part) const {
+    const glm::ivec2 end = part.corner + part.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(part.corner.x, part.corner.y, end.x, end.y, part.corner.x, part.corner.y,
+                      end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

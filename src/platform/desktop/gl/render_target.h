@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/gl/objects.h"
+#include "platform/graphics/screen.h"
 
 namespace velmora::gl {
 
@@ -13,8 +14,10 @@ public:
     GLuint id() const { return framebuffer.id(); }
     glm::ivec2 size() const { return extent; }
 
-    /// Copies the colour to a framebuffer of the same size, and leaves that one bound.
+    /// Copies the colour, or that of a part, to a framebuffer of the same size, and leaves that
+    /// one bound.
     void copyTo(GLuint destination) const;
+    void copyTo(GLuint destination, const PixelBox& part) const;
 
 private:
     glm::ivec2 extent;

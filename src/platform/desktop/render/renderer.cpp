@@ -65,26 +65,34 @@ bool Renderer::drawFrame(GLuint framebuffer, Redraw redraw) {
     if (redraw == Redraw::Always || !views.empty()) {
         drawWhole(framebuffer, views, list);
         shows_kept = false;
+        kept_part.reset();
         return true;
     }
-    const bool changed = drawChanges(list);
+    const std::optional<PixelBox> changed = drawChanges(list);
     skipped = !changed && shows_kept && redraw != Redraw::Refresh;
     if (skipped) return false;
-    kept_picture->copyTo(framebuffer);
+    // A framebuffer that still shows the kept picture needs only what changed; the copy of all of
+    // it costs a processor that draws in software about a pass over the window.
+    const bool on_top =
+        changed && shows_kept && framebuffer_holds_kept && redraw != Redraw::Refresh;
+    kept_part = on_top ? *changed : PixelBox{{}, screen::size()};
+    kept_picture->copyTo(framebuffer, *kept_part);
     shows_kept = true;
     return true;
 }
 
-bool Renderer::drawChanges(const DrawList& list) {
+std::optional<PixelBox> Renderer::drawChanges(const DrawList& list) {
     if (!kept_picture || kept_picture->size() != screen::size()) {
         kept_picture.emplace(screen::size());
         kept_widgets.reset();
     }
     const std::optional<Rect> changed =
         kept_widgets ? changedArea(*kept_widgets, list) : Rect{{}, screen::size()};
-    if (!changed) return false;
-    const glm::ivec2 corner = glm::floor(changed->min);
-    const glm::ivec2 size = glm::ivec2(glm::ceil(changed->max)) - corner;
+    if (!changed) return std::nullopt;
+    // Within the window: a part beyond it can be neither copied nor shown.
+    const glm::ivec2 corner = glm::max(glm::ivec2(glm::floor(changed->min)), 0);
+    const glm::ivec2 size =
+        glm::max(glm::min(glm::ivec2(glm::ceil(changed->max)), screen::size()) - corner, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, kept_picture->id());
     glViewport(0, 0, screen::size().x, screen::size().y);
     glEnable(GL_SCISSOR_TEST);
@@ -97,7 +105,7 @@ bool Renderer::drawChanges(const DrawList& list) {
     widgets.draw(list, Rect{corner, corner + size}, windowCover(list).value_or(0));
     countWidgets(list);
     kept_widgets = list;
-    return true;
+    return PixelBox{corner, size};
 }
 
 void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views,

@@ -32,11 +32,20 @@ public:
     /// Into a framebuffer of the screen's size that has alpha and depth; it stays bound. Gives
     /// whether it drew.
     bool drawFrame(GLuint framebuffer, Redraw redraw = Redraw::Always);
+    /// The part of the framebuffer that the frame last drawn changed, when it was a frame of
+    /// widgets alone: a window may show that part alone. None after a frame with a scene.
+    std::optional<PixelBox> changedPart() const { return kept_part; }
+    /// After the frame was shown: whether the framebuffer still holds it, as where only its
+    /// changed part was shown, so that the next frame of widgets need copy only what it changes.
+    void presented(bool framebuffer_kept) {
+        framebuffer_holds_kept = framebuffer_kept && kept_part;
+    }
 
 private:
     void drawWhole(GLuint framebuffer, const std::vector<SceneView>& views, const DrawList& list);
-    /// Into `kept_picture`, within the part that differs from the frame last kept there.
-    bool drawChanges(const DrawList& list);
+    /// Into `kept_picture`, within the part that differs from the frame last kept there, which
+    /// it gives; none where nothing differs.
+    std::optional<PixelBox> drawChanges(const DrawList& list);
     void drawScene(GLuint framebuffer, const std::vector<SceneView>& views);
     void drawView(const SceneView& view, GLuint framebuffer);
     /// What a view needs before it can be drawn, under a panel that covers the window, as while
@@ -69,6 +78,10 @@ private:
     bool skipped = false;
     /// Whether that framebuffer shows `kept_picture`.
     bool shows_kept = false;
+    /// What of `kept_picture` the last frame copied to the framebuffer.
+    std::optional<PixelBox> kept_part;
+    /// Whether the framebuffer still held `kept_picture` once it was shown.
+    bool framebuffer_holds_kept = false;
     FrameUniforms uniforms;
     MeshPass meshes;
     BillboardPass billboards;

@@ -61,6 +61,7 @@ Window::Window(glm::ivec2 size, bool fullscreen)
     SDL_SetWindowMinimumSize(window.get(), std::min(size.x, kSmallestSize.x),
                              std::min(size.y, kSmallestSize.y));
     SDL_GL_SetSwapInterval(0);
+    sub_buffer = SubBufferCopy::find();
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
 }
@@ -89,8 +90,13 @@ void Window::describeDisplay() const {
     }
 }
 
-void Window::present() {
+bool Window::present(const std::optional<PixelBox>& part) {
+    if (part && sub_buffer) {
+        sub_buffer->show(*part);
+        return true;
+    }
     SDL_GL_SwapWindow(window.get());
+    return false;
 }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/base/math.h"
+#include "platform/desktop/window/sub_buffer.h"
 
 struct SDL_Window;
 
@@ -19,7 +21,10 @@ public:
     glm::ivec2 sizeInPoints() const;
     /// Notes the refresh rate and density of the window's display in `device::display`.
     void describeDisplay() const;
-    void present();
+    /// Shows the frame drawn. Given a part, it shows only that part where the window can, and
+    /// gives whether the back buffer still holds the frame; otherwise it swaps, after which the
+    /// back buffer holds nothing known.
+    bool present(const std::optional<PixelBox>& part);
 
 private:
     struct VideoSystem {
@@ -32,6 +37,7 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<SubBufferCopy> sub_buffer;
 };
 
 }  // namespace velmora

@@ -110,6 +110,13 @@ TEST_F(ViewTest, RenderersShareADrawCallUntilOneChangesItsMaterial) {
     EXPECT_THAT(copiesPerBatch(), testing::IsEmpty());
 }
 
+TEST_F(ViewTest, WhatStandsOnTheGroundUnderTheEyeIsDrawnBeforeIt) {
+    camera.object().setPosition({0, 1, 0});
+    addRenderer(R"("mesh": "far.glb", "instances": [[[0, -1, 20], [0, 0, 0], [60, 1, 60]]])");
+    addRenderer(R"("mesh": "near.glb", "instances": [[[0, 0, 8]], [[0, 0, 30]]])");
+    EXPECT_THAT(copiesPerBatch(), testing::ElementsAre(2, 1));
+}
+
 TEST_F(ViewTest, ACabHoldsStillFarFromTheOrigin) {
     Object& train = Object::create("Train");
     camera.object().setParent(train);

@@ -93,7 +93,7 @@ struct SceneView {
     std::optional<Color> background;
     std::optional<SkyView> sky;
     std::optional<ShadowView> shadows;
-    /// Near to far.
+    /// Near to far, a large batch counted further than its nearest point.
     std::vector<MeshBatch> opaque;
     /// Far to near.
     std::vector<MeshBatch> blended;

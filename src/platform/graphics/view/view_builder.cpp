@@ -82,6 +82,14 @@ void addHalos(SceneView& view, const MeshBatch& batch) {
     }
 }
 
+/// Opaque batches go nearest first, so that the depth test spares what lies behind them. A large
+/// batch, as the ground that the eye stands on, shows mostly far beyond its nearest point, so its
+/// size counts as distance too, and what stands on it comes before it.
+float opaqueOrder(const MeshBatch& batch) {
+    constexpr float kSizeAsDistance = 0.5f;
+    return batch.distance() + kSizeAsDistance * glm::length(batch.bounds.size());
+}
+
 void addMeshes(SceneView& view, int layer) {
     // What the haze hides would only cost the time of its vertices.
     Batcher batcher(view.viewpoint, view.viewpoint.viewProjection(), view.sightReach());
@@ -94,6 +102,7 @@ void addMeshes(SceneView& view, int layer) {
         if (!opaque) std::ranges::reverse(batch.instances);
         (opaque ? view.opaque : view.blended).push_back(std::move(batch));
     }
+    std::ranges::stable_sort(view.opaque, {}, opaqueOrder);
     std::ranges::reverse(view.blended);
 }
 

@@ -13,10 +13,10 @@ void Line::addLook(ui::Fingerprint& look) const {
 }
 
 void Line::paint(Painter& painter, const Surface& surface) {
-    for (std::size_t index = 1; index < points.size(); ++index) {
-        painter.line(surface.area.at(points[index - 1]), surface.area.at(points[index]),
-                     thickness * surface.scale, surface.color);
-    }
+    std::vector<Vec2> placed;
+    placed.reserve(points.size());
+    for (const Vec2 point : points) placed.push_back(surface.area.at(point));
+    painter.polyline(placed, thickness * surface.scale, surface.color);
 }
 
 }  // namespace velmora

@@ -10,6 +10,12 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 /// Half the width of the fringe that smooths an edge.
 constexpr float kFringe = 0.5f;
 
+/// Where a line turns by more than about 20 degrees it gets a round corner; where it turns less,
+/// the mitred joint of its strip lies within a fifth of a pixel of a round one.
+constexpr float kGentlestCorner = 0.94f;
+/// Pieces shorter than this, in pixels, are left out of a line.
+constexpr float kShortestPiece = 1e-3f;
+
 /// Enough straight pieces for a quarter circle to look round.
 int cornerSegments(float radius) {
     return std::clamp(static_cast<int>(std::ceil(std::sqrt(radius) * 1.3f)), 1, 24);
@@ -114,6 +120,58 @@ void Painter::line(Vec2 from, Vec2 to, float thickness, Color color) {
     const Vec2 centre = (from + to) / 2.0f;
     box(Rect::around(centre, {glm::length(along) + thickness, thickness}), thickness, plain(color));
     rotate(start, centre, glm::degrees(std::atan2(along.y, along.x)));
+}
+
+void Painter::polyline(std::span<const Vec2> given, float thickness, Color color) {
+    std::vector<Vec2> points;
+    for (const Vec2 point : given) {
+        if (points.empty() || glm::distance(points.back(), point) > kShortestPiece) {
+            points.push_back(point);
+        }
+    }
+    if (points.size() < 3) {
+        if (!points.empty()) line(points.front(), points.back(), thickness, color);
+        return;
+    }
+    // A capsule for each piece would cost the renderer some eighty triangles a piece.
+    const auto across = [](Vec2 from, Vec2 to) {
+        const Vec2 along = glm::normalize(to - from);
+        return Vec2(-along.y, along.x);
+    };
+    const float half = thickness / 2;
+    const std::array<Contour, 4> bands{
+        {{-half - kFringe, 0}, {-half + kFringe, 1}, {half - kFringe, 1}, {half + kFringe, 0}}};
+    std::uint32_t first = 0;
+    std::uint32_t strip_points = 0;
+    const auto add = [&](Vec2 point, Vec2 side) {
+        if (strip_points == 0) first = begin(nullptr);
+        for (const Contour& band : bands) {
+            addVertex(point + side * band.offset, glyphs.solidUv(),
+                      color.withAlpha(color.a * band.alpha));
+        }
+        for (std::uint32_t band = 0; strip_points > 0 && band + 1 < bands.size(); ++band) {
+            const std::uint32_t at = first + strip_points * 4 + band;
+            addQuad(at - 4, at - 3, at + 1, at);
+        }
+        ++strip_points;
+    };
+    line(points.front(), points.front(), thickness, color);
+    add(points[0], across(points[0], points[1]));
+    for (std::size_t index = 1; index + 1 < points.size(); ++index) {
+        const Vec2 before = across(points[index - 1], points[index]);
+        const Vec2 after = across(points[index], points[index + 1]);
+        if (glm::dot(before, after) < kGentlestCorner) {
+            add(points[index], before);
+            line(points[index], points[index], thickness, color);
+            strip_points = 0;
+            add(points[index], after);
+        } else {
+            const Vec2 mitre = glm::normalize(before + after);
+            add(points[index], mitre / glm::dot(mitre, before));
+        }
+    }
+    add(points.back(), across(points[points.size() - 2], points.back()));
+    line(points.back(), points.back(), thickness, color);
 }
 
 void Painter::glyph(Font font, std::uint32_t id, float pixel_size, Vec2 pen, Color color,

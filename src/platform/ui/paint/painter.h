@@ -42,6 +42,8 @@ public:
     void arc(Vec2 centre, float radius, float thickness, float turn, Color color);
     /// With round ends.
     void line(Vec2 from, Vec2 to, float thickness, Color color);
+    /// Through the points, with round ends and corners, as one strip where it bends gently.
+    void polyline(std::span<const Vec2> points, float thickness, Color color);
     /// `keep` crops the glyph.
     void glyph(Font font, std::uint32_t id, float pixel_size, Vec2 pen, Color color,
                const Rect& keep);

@@ -36,6 +36,9 @@ TEST_F(Storage, AKilledWriterLeavesTheWholeOldOrTheWholeNewFile) {
 TEST_F(Storage, AProcessForkedAfterASaveStoresItsOwnSaves) {
     const auto file = data.path() / "record";
     files::write(file, asBytes("parent"));
+    // Forked while its storing thread is idle: one caught inside an allocator that does not
+    // prepare for a fork, as a checking build's, would leave the child's heap locked.
+    files::waitUntilStored();
     const pid_t child = fork();
     if (child == 0) {
         files::write(file, asBytes("child"));

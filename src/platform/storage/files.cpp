@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -24,6 +26,11 @@ namespace velmora::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Writes closer together than this make one batch to force to the disk.
+constexpr std::chrono::milliseconds kPause{250};
+/// Writes that never pause are forced at least this often.
+constexpr std::chrono::seconds kLongestDelay{2};
 
 /// An open file or folder whose failures throw.
 class Descriptor {
@@ -64,7 +71,9 @@ private:
 };
 
 /// Forces written files and their folders to the disk on a thread of its own, which a save would
-/// otherwise wait for: a few milliseconds, and tens while other programs use the disk.
+/// otherwise wait for: a few milliseconds, and tens while other programs use the disk. It waits
+/// for a pause in the writes first: while it forces a file, a rename on the disk waits for it too,
+/// and a save often replaces several files at once.
 class Storer {
 public:
     Storer() : worker([this] { run(); }) {}
@@ -84,13 +93,17 @@ public:
             const std::scoped_lock lock(mutex);
             if (std::ranges::find(waiting, file) == waiting.end())
                 waiting.push_back(std::move(file));
+            ++requests;
         }
         changed.notify_all();
     }
 
     void waitUntilStored() {
         std::unique_lock lock(mutex);
+        ++hurried;
+        changed.notify_all();
         changed.wait(lock, [this] { return waiting.empty() && !storing; });
+        --hurried;
     }
 
     /// What kept a file from being stored since the last call, for the caller's thread to tell:
@@ -106,6 +119,13 @@ private:
         for (;;) {
             changed.wait(lock, [this] { return stopping || !waiting.empty(); });
             if (waiting.empty()) return;
+            const auto latest = std::chrono::steady_clock::now() + kLongestDelay;
+            for (std::uint64_t seen = requests; !stopping && hurried == 0; seen = requests) {
+                const auto until = std::min(std::chrono::steady_clock::now() + kPause, latest);
+                const bool more = changed.wait_until(
+                    lock, until, [&] { return stopping || hurried > 0 || requests != seen; });
+                if (!more) break;
+            }
             const std::vector<fs::path> files = std::exchange(waiting, {});
             storing = true;
             lock.unlock();
@@ -135,6 +155,8 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<fs::path> waiting;
+    std::uint64_t requests = 0;
+    int hurried = 0;
     std::optional<std::string> failure;
     bool storing = false;
     bool stopping = false;

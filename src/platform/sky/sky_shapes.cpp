@@ -117,6 +117,43 @@ std::vector<HillVertex> shapeHills() {
     return vertices;
 }
 
+std::vector<VertexRun> hillRunsInView(std::span<const HillVertex> hills,
+                                      const Mat4& view_projection, float hill_height) {
+    constexpr int kQuadVertices = 6;
+    // Beyond a side by less than this is kept, so that rounding never drops what shows.
+    constexpr float kSlack = 1e-3f;
+    std::vector<VertexRun> runs;
+    for (int first = 0; first + kQuadVertices <= static_cast<int>(hills.size());
+         first += kQuadVertices) {
+        // Bits of the sides that every corner lies beyond so far.
+        unsigned beyond_all = ~0u;
+        for (int at = first; at < first + kQuadVertices; ++at) {
+            const HillVertex& vertex = hills[static_cast<std::size_t>(at)];
+            // The shader raises a corner by the height and may lower it to the horizon.
+            const float raised = vertex.direction.y * lerp(1.0f, hill_height, vertex.distance);
+            for (const float height : {std::min(raised, 0.0f), std::max(raised, 0.0f)}) {
+                const Vec4 clip =
+                    view_projection * Vec4(vertex.direction.x, height, vertex.direction.z, 0);
+                const float slack = kSlack * (std::abs(clip.w) + 1);
+                unsigned beyond = 0;
+                if (clip.x > clip.w + slack) beyond |= 1u;
+                if (clip.x < -clip.w - slack) beyond |= 2u;
+                if (clip.y > clip.w + slack) beyond |= 4u;
+                if (clip.y < -clip.w - slack) beyond |= 8u;
+                if (clip.w < -slack) beyond |= 16u;
+                beyond_all &= beyond;
+            }
+        }
+        if (beyond_all != 0) continue;
+        if (!runs.empty() && runs.back().first + runs.back().count == first) {
+            runs.back().count += kQuadVertices;
+        } else {
+            runs.push_back({first, kQuadVertices});
+        }
+    }
+    return runs;
+}
+
 Picture paintCloudShapes() {
     Picture shapes(kCloudSize.x, kCloudSize.y * kCloudShapes);
     Scatter scatter(3);

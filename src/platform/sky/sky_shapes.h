@@ -20,6 +20,19 @@ struct HillVertex {
 /// Triangles of the ranges all round the horizon, nearest first, and of the plain below it.
 std::vector<HillVertex> shapeHills();
 
+/// A run of consecutive hill vertices.
+struct VertexRun {
+    int first = 0;
+    int count = 0;
+    bool operator==(const VertexRun&) const = default;
+};
+
+/// The runs of `shapeHills`'s quads that may show through `view_projection` with the hills raised
+/// by `hill_height`, in their order. A quad is left out only when all its corners lie beyond one
+/// side of the view, or behind the eye, however the shader lowers them towards the sea.
+std::vector<VertexRun> hillRunsInView(std::span<const HillVertex> hills,
+                                      const Mat4& view_projection, float hill_height);
+
 /// Four heaped clouds, one above the other. Red tells to which side a spot faces, green how much
 /// light it gets from above.
 Picture paintCloudShapes();

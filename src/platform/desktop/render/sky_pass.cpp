@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/desktop/render/sky_shaders.h"
-#include "platform/sky/sky_shapes.h"
 
 namespace velmora {
 namespace {
@@ -49,9 +48,8 @@ SkyPass::SkyPass(BillboardPass& billboards, DrawStatistics& statistics)
       moon_program(BillboardPass::kVertexShader, kStarFragment, declaring("MOON")),
       clear_program(kDomeVertex, kDomeFragment, kDeclarations),
       sheet_program(kDomeVertex, kDomeFragment, declaring("CLOUD_SHEET")),
-      cloud_shapes(paintCloudShapes(), {}) {
-    const std::vector<HillVertex> hills = shapeHills();
-    hill_vertex_count = static_cast<GLsizei>(hills.size());
+      cloud_shapes(paintCloudShapes(), {}),
+      hills(shapeHills()) {
     hill_layout.bind();
     hill_vertices.fill(GL_ARRAY_BUFFER, hills);
     gl::attribute(0, 3, GL_FLOAT, sizeof(HillVertex), offsetof(HillVertex, direction));
@@ -75,8 +73,13 @@ void SkyPass::drawHills(const SceneView& view) {
     hill_program.set("u_hill_height", view.sky->hill_height);
     hill_program.set("u_open_sea", view.sky->open_sea);
     hill_layout.bind();
-    glDrawArrays(GL_TRIANGLES, 0, hill_vertex_count);
-    statistics.count(hill_vertex_count / 3);
+    // Most of the ring lies beside or behind the eye; a renderer without a GPU would shade its
+    // corners and clip it all the same.
+    for (const VertexRun& run :
+         hillRunsInView(hills, view.viewpoint.viewProjection(), view.sky->hill_height)) {
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        statistics.count(run.count / 3);
+    }
 }
 
 void SkyPass::drawNight(const SceneView& view) {

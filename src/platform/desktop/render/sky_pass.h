@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/render/billboard_pass.h"
+#include "platform/sky/sky_shapes.h"
 
 namespace velmora {
 
@@ -28,7 +29,8 @@ private:
     gl::Texture cloud_shapes;
     gl::VertexArray hill_layout;
     gl::Buffer hill_vertices;
-    GLsizei hill_vertex_count = 0;
+    /// Kept to leave out what lies outside the view.
+    std::vector<HillVertex> hills;
 };
 
 }  // namespace velmora

@@ -43,8 +43,10 @@ void scissor(const Rect& clip) {
 
 }  // namespace
 
-WidgetPass::WidgetPass()
-    : program(kVertexShader, kFragmentShader), plain(kVertexShader, kPlainFragmentShader) {
+WidgetPass::WidgetPass(DrawStatistics& statistics)
+    : statistics(statistics),
+      program(kVertexShader, kFragmentShader),
+      plain(kVertexShader, kPlainFragmentShader) {
     using Vertex = DrawList::Vertex;
     layout.bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
@@ -54,15 +56,43 @@ WidgetPass::WidgetPass()
     glBindVertexArray(0);
 }
 
+void WidgetPass::plan(const DrawList& list, const std::optional<Rect>& only, std::uint32_t first) {
+    runs.clear();
+    sent.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+        const std::uint32_t end = batch.first_index + batch.index_count;
+        if (end <= first) continue;
+        const std::uint32_t start = std::max(batch.first_index, first);
+        const Rect clip = only ? batch.clip.intersection(*only) : batch.clip;
+        const glm::ivec2 corner = glm::round(clip.min);
+        if (glm::any(glm::lessThanEqual(glm::ivec2(glm::round(clip.max)), corner))) continue;
+        if (!only) {
+            runs.push_back({&batch, clip, start, end - start});
+            continue;
+        }
+        // The front end of a renderer that draws in software takes as long over a triangle that
+        // the scissor clips away as over one it draws.
+        const auto from = static_cast<std::uint32_t>(sent.size());
+        for (std::uint32_t index = start; index + 2 < end; index += 3) {
+            if (drawnBounds(list, batch, index).intersection(clip).empty()) continue;
+            sent.insert(sent.end(), &list.indices[index], &list.indices[index] + 3);
+        }
+        const auto count = static_cast<std::uint32_t>(sent.size()) - from;
+        if (count > 0) runs.push_back({&batch, clip, from, count});
+    }
+}
+
 void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std::uint32_t first) {
     pictures.sweep();
     if (list.indices.empty()) {
         return;
     }
+    plan(list, only, first);
+    if (runs.empty()) return;
     upload(*list.glyphs);
     layout.bind();
     vertices.fill(GL_ARRAY_BUFFER, list.vertices, GL_STREAM_DRAW);
-    indices.fill(GL_ELEMENT_ARRAY_BUFFER, list.indices, GL_STREAM_DRAW);
+    indices.fill(GL_ELEMENT_ARRAY_BUFFER, only ? sent : list.indices, GL_STREAM_DRAW);
     for (gl::Program* each : {&plain, &program}) {
         each->use();
         each->set("screen_size", list.screen_size);
@@ -76,10 +106,8 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     bool drawing_plain = false;
-    for (const DrawList::Batch& batch : list.batches) {
-        const std::uint32_t end = batch.first_index + batch.index_count;
-        if (end <= first) continue;
-        const std::uint32_t start = std::max(batch.first_index, first);
+    for (const Run& run : runs) {
+        const DrawList::Batch& batch = *run.batch;
         if (batch.opaque != drawing_plain) {
             // Blending an opaque colour gives that colour, so the result is the same.
             drawing_plain = batch.opaque;
@@ -97,11 +125,12 @@ void WidgetPass::draw(const DrawList& list, const std::optional<Rect>& only, std
         } else if (!batch.opaque) {
             glyphs.bind();
         }
-        scissor(only ? batch.clip.intersection(*only) : batch.clip);
+        scissor(run.clip);
         glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(end - start), GL_UNSIGNED_INT,
+            GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
             // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
-            reinterpret_cast<const void*>(start * sizeof(std::uint32_t)));
+            reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)));
+        statistics.count(static_cast<int>(run.count / 3));
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

@@ -72,6 +72,63 @@ bool coversWindow(const DrawList& list, std::uint32_t first) {
 
 }  // namespace
 
+Rect drawnBounds(const DrawList& list, const DrawList::Batch& batch, std::uint32_t first) {
+    const Vec2 a = list.vertices[list.indices[first]].position;
+    const Vec2 b = list.vertices[list.indices[first + 1]].position;
+    const Vec2 c = list.vertices[list.indices[first + 2]].position;
+    const Rect around{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    return around.grown(kFringe).intersection(batch.clip);
+}
+
+std::vector<Rect> touchedTiles(const DrawList& list, int tile) {
+    const glm::ivec2 window = glm::ceil(list.screen_size);
+    const glm::ivec2 tiles = (window + tile - 1) / tile;
+    std::vector<bool> touched(static_cast<std::size_t>(std::max(tiles.x * tiles.y, 0)));
+    const Rect inside{{}, list.screen_size};
+    for (const DrawList::Batch& batch : list.batches) {
+        const std::uint32_t end = batch.first_index + batch.index_count;
+        for (std::uint32_t first = batch.first_index; first + 2 < end; first += 3) {
+            const Rect bounds = drawnBounds(list, batch, first).intersection(inside);
+            if (bounds.empty()) continue;
+            const glm::ivec2 low = glm::ivec2(glm::floor(bounds.min)) / tile;
+            const glm::ivec2 high =
+                glm::min((glm::ivec2(glm::ceil(bounds.max)) - 1) / tile, tiles - 1);
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) touched[y * tiles.x + x] = true;
+            }
+        }
+    }
+    // Runs of touched tiles along each row, and a run joined to the one of the same width that
+    // ends just below it.
+    std::vector<Rect> runs;
+    std::vector<std::size_t> open;
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<std::size_t> still_open;
+        for (int x = 0; x < tiles.x;) {
+            if (!touched[y * tiles.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tiles.x && touched[y * tiles.x + x]) ++x;
+            const Rect run{Vec2(start, y) * static_cast<float>(tile),
+                           glm::min(Vec2(x, y + 1) * static_cast<float>(tile), list.screen_size)};
+            const auto below = std::ranges::find_if(open, [&](std::size_t index) {
+                return runs[index].min.x == run.min.x && runs[index].max.x == run.max.x;
+            });
+            if (below != open.end()) {
+                runs[*below].max.y = run.max.y;
+                still_open.push_back(*below);
+            } else {
+                still_open.push_back(runs.size());
+                runs.push_back(run);
+            }
+        }
+        open = std::move(still_open);
+    }
+    return runs;
+}
+
 std::optional<std::uint32_t> windowCover(const DrawList& list) {
     if (!list.glyphs) return std::nullopt;
     const Rect window{{}, list.screen_size};

@@ -60,6 +60,14 @@ struct DrawList {
 /// triangles do not pair up.
 std::optional<Rect> changedArea(const DrawList& before, const DrawList& now);
 
+/// The window pixels that the triangle from index `first` of `batch` can touch, its smoothed edge
+/// and its batch's clip included; empty where it touches none.
+Rect drawnBounds(const DrawList& list, const DrawList::Batch& batch, std::uint32_t first);
+
+/// Rectangles, few and apart, that together hold every square `tile` pixels to a side, counted
+/// from the lower left corner of the window, that any triangle of `list` touches.
+std::vector<Rect> touchedTiles(const DrawList& list, int tile);
+
 /// The first index of the last plain, opaque rectangle that covers the whole window: nothing that
 /// comes before it shows, the scene beneath included.
 std::optional<std::uint32_t> windowCover(const DrawList& list);

@@ -82,5 +82,29 @@ TEST(DrawListTest, OnlyAPlainOpaqueRectangleOverTheWholeWindowCoversWhatCameBefo
     EXPECT_EQ(windowCover(clipped), std::nullopt);
 }
 
+TEST(DrawListTest, TheTouchedTilesJoinIntoFewRectanglesWithinTheWindow) {
+    // 800x600 in tiles of 64: 13 columns, the last 32 wide; 10 rows, the last 24 high.
+    const Rect card{{100, 100}, {200, 150}};
+    EXPECT_EQ(touchedTiles(squares({card}), 64), (std::vector<Rect>{{{64, 64}, {256, 192}}}))
+        << "three columns by two rows, its fringe and all, as one";
+    EXPECT_EQ(touchedTiles(squares({{{64, 64}, {128, 128}}}), 64),
+              (std::vector<Rect>{{{0, 0}, {192, 192}}}))
+        << "the fringe reaches the tiles round it";
+    EXPECT_EQ(touchedTiles(squares({{{-50, -50}, {900, 700}}}), 64),
+              (std::vector<Rect>{{{}, kWindow}}));
+    EXPECT_EQ(
+        touchedTiles(
+            squares({{{10, 10}, {20, 20}}, {{300, 10}, {310, 20}}, {{10, 300}, {340, 310}}}), 64),
+        (std::vector<Rect>{{{0, 0}, {64, 64}}, {{256, 0}, {320, 64}}, {{0, 256}, {384, 320}}}))
+        << "apart, and rows of unlike runs";
+    EXPECT_EQ(touchedTiles(squares({{{700, 550}, {790, 590}}}), 64),
+              (std::vector<Rect>{{{640, 512}, kWindow}}));
+
+    DrawList clipped = squares({card});
+    clipped.batches.front().clip = {{0, 0}, {60, 60}};
+    EXPECT_TRUE(touchedTiles(clipped, 64).empty()) << "clipped away";
+    EXPECT_TRUE(touchedTiles(squares({{{-50, 100}, {-10, 200}}}), 64).empty()) << "off the window";
+}
+
 }  // namespace
 }  // namespace velmora

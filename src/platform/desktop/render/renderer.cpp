@@ -26,18 +26,14 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void countWidgets(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches) {
-        screen::statistics().count(static_cast<int>(batch.index_count / 3));
-    }
-}
-
 }  // namespace
 
-Renderer::Renderer()
+Renderer::Renderer(std::optional<bool> widget_layer)
     : in_software(gl::drawsInSoftware()),
+      layered_widgets(widget_layer.value_or(in_software)),
       meshes(screen::statistics(), in_software ? kSoftwareFlushTriangles : 0),
-      billboards(screen::statistics()) {
+      billboards(screen::statistics()),
+      widgets(screen::statistics()) {
     device::display().graphics_name = gl::deviceName();
     device::display().graphics_memory_mb = gl::deviceMemoryMb();
     screen::setCapture([this] {
@@ -57,6 +53,7 @@ bool Renderer::drawFrame(GLuint framebuffer, Redraw redraw) {
     if (scenes::loadCount() != scene_loads) {
         scene_loads = scenes::loadCount();
         meshes.dropUnused();
+        widget_layer.reset();
     }
     const std::vector<SceneView> views = buildSceneViews();
     const DrawList& list = ui::draw();
@@ -103,7 +100,6 @@ std::optional<PixelBox> Renderer::drawChanges(const DrawList& list) {
     glDisable(GL_BLEND);
     screen::statistics() = {};
     widgets.draw(list, Rect{corner, corner + size}, windowCover(list).value_or(0));
-    countWidgets(list);
     kept_widgets = list;
     return PixelBox{corner, size};
 }
@@ -113,14 +109,20 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
     screen::statistics() = {};
     // A panel over the whole window, as while a drive loads, leaves nothing beneath to be seen.
     const std::optional<std::uint32_t> cover = windowCover(list);
+    const bool layered = layered_widgets && !cover && !views.empty();
+    // Drawn first, the layer's pixels are made while the scene is sent.
+    if (layered) {
+        if (!widget_layer) widget_layer.emplace();
+        widget_layer->update(list, widgets);
+    }
     if (cover) prepareUnderCover(framebuffer, views);
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    if (layered) return widget_layer->composite(framebuffer);
     widgets.draw(list, std::nullopt, cover.value_or(0));
-    countWidgets(list);
 }
 
 void Renderer::drawScene(GLuint framebuffer, const std::vector<SceneView>& views) {

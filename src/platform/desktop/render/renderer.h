@@ -5,6 +5,7 @@
 #include "platform/desktop/render/lamp_map.h"
 #include "platform/desktop/render/shadow_map.h"
 #include "platform/desktop/render/sky_pass.h"
+#include "platform/desktop/render/widget_layer.h"
 #include "platform/desktop/widget_pass.h"
 
 namespace velmora {
@@ -13,7 +14,10 @@ namespace velmora {
 /// `screen::capture`, and its OpenGL context must stay current.
 class Renderer {
 public:
-    Renderer();
+    /// With `widget_layer`, a frame with a scene blends over it the widgets as they are kept in a
+    /// picture of their own, drawn again only where they change; without it, it draws them
+    /// there each frame. By default it keeps them where the device draws in software.
+    explicit Renderer(std::optional<bool> widget_layer = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -65,6 +69,7 @@ private:
     GLuint prepareSmoothing(GLuint framebuffer);
 
     bool in_software;
+    bool layered_widgets;
     bool rehearsing = false;
     /// The scene loads that the last frame saw.
     int scene_loads = 0;
@@ -87,6 +92,8 @@ private:
     BillboardPass billboards;
     LampMap lamps;
     WidgetPass widgets;
+    /// Dropped with each new scene.
+    std::optional<WidgetLayer> widget_layer;
     // These are made when first needed, so that a screen of widgets alone starts quickly.
     std::optional<gl::Texture> noise;
     std::optional<SkyPass> sky;

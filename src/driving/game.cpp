@@ -148,7 +148,7 @@ void Game::takePlayerTrain(Object& head) {
     player = head;
     head.name = "player";
     TrainController& controller = *head.component<TrainController>();
-    controller.isPlayer = true;
+    controller.becomePlayer();
     controller.platformType = PlatformType::passenger;
     controller.target_station = trip().StationList.at(trip().targetStationIndex).city->stationid;
     playerTrainManager = head.add<PlayerTrainManager>();

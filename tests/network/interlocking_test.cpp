@@ -26,7 +26,7 @@ protected:
     }
 
     static void makePlayer(TrainController& train, std::initializer_list<int> trip) {
-        train.isPlayer = true;
+        train.becomePlayer();
         for (const int id : trip) {
             Game::gameData->StationList.push_back({MainController::routeInfo->station(id)});
         }

@@ -55,7 +55,7 @@ void PrintTo(const Soak& soak, std::ostream* out) {
 class PlayerStandIn : public Component {
     void Update() override {
         TrainController& train = *object().component<TrainController>();
-        train.isPlayer = true;
+        train.becomePlayer();
         if (train.pathFinder->selected_path || train.target_station == planned_for) return;
         planned_for = train.target_station;
 

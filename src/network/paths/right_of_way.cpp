@@ -30,10 +30,7 @@ Ref<TrainController> trainAhead(const PathInfo& step, const TrainController& tra
 }
 
 Ref<TrainController> playersTrain() {
-    const auto& trains = TrackChangeTechController::trackManager->train_list;
-    const auto found =
-        std::ranges::find_if(trains, [](const auto& each) { return each->isPlayer; });
-    return found == trains.end() ? nullptr : *found;
+    return TrackChangeTechController::trackManager->playersTrain();
 }
 
 /// 0 for the player's train, 1 for the one that it waits for, and so on up that chain.

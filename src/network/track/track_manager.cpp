@@ -54,6 +54,20 @@ void TrackManager::AddTrain(TrainController& train) {
     train_list.emplace_back(train);
 }
 
+Ref<TrainController> TrackManager::playersTrain() const {
+    if (player_revision != TrainController::playerRevision()) {
+        player_revision = TrainController::playerRevision();
+        player_train = {};
+        player_searched = 0;
+    }
+    if (player_train) return player_train;
+    for (; player_searched < train_list.size(); ++player_searched) {
+        if (train_list[player_searched]->isPlayer)
+            return player_train = train_list[player_searched];
+    }
+    return {};
+}
+
 void TrackManager::unsubscribeAll(TrainController& train) {
     for (const Ref<TrackType>& track : tracks) {
         for (const Ref<TrackItem>& item : track->items()) item->removeSubscription(train.item);

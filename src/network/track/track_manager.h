@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     /// `item_crossed` is named in the log should the removal fail.
     void removeTrackItem(TrackItem& item, Ref<TrackItem> item_crossed = {});
     void AddTrain(TrainController& train);
+    /// The first train in `train_list` that is the player's, if any.
+    Ref<TrainController> playersTrain() const;
 
     /// Takes the train out of every queue, clears its path and refreshes all trains.
     void unsubscribeAll(TrainController& train);
@@ -69,6 +72,11 @@ private:
     /// `tracks` by spline, made again whenever their number changes.
     mutable std::unordered_map<const Spline*, Ref<TrackType>> track_of_spline;
     mutable std::size_t indexed_tracks = 0;
+    /// The player's train once found, and how far `train_list` has been searched for it since a
+    /// train last became the player's (trains never leave the list, nor stop being the player's).
+    mutable Ref<TrainController> player_train;
+    mutable std::size_t player_searched = 0;
+    mutable std::uint64_t player_revision = 0;
 };
 
 }  // namespace velmora

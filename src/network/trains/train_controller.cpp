@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "network/paths/train_path_finder.h"
 #include "network/track/connecting_track.h"
@@ -27,6 +28,10 @@ void TrainController::Awake() {
 
 void TrainController::Start() {
     TrackChangeTechController::trackManager->AddTrain(*this);
+}
+
+void TrainController::becomePlayer() {
+    if (!std::exchange(isPlayer, true)) ++player_revision;
 }
 
 void TrainController::MyUpdate(bool active) {

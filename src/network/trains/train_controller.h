@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/route_map/route_info.h"
@@ -26,6 +27,7 @@ public:
     TrainType trainType = TrainType::passenger;
     /// The kind of platform that the train needs.
     PlatformType platformType = PlatformType::passenger;
+    /// Set by `becomePlayer`, and never cleared.
     bool isPlayer = false;
     /// The train is being pushed, with its last car leading.
     bool isReverse = false;
@@ -46,6 +48,11 @@ public:
     Event<> reversedOverPoints;
 
     Ref<TrainController> train() override { return this; }
+
+    /// Makes this the player's train.
+    void becomePlayer();
+    /// Counts the trains that became the player's.
+    static std::uint64_t playerRevision() { return player_revision; }
 
     /// Sets `current_speed` from km/h.
     void setSpeed(float kmh) { current_speed = kmh * kUnitsPerKmh * signOf(direction); }
@@ -76,6 +83,8 @@ private:
 
     /// The `nextTrackItem` from which `track_item` was filled.
     Ref<TrackItem> looked_ahead_from;
+
+    static inline std::uint64_t player_revision = 0;
 };
 
 }  // namespace velmora

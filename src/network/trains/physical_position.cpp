@@ -15,6 +15,13 @@ constexpr Vec3 kParkingPlace{1000, 1000, 1000};
 void PhysicalPosition::LateUpdate() {
     if (aitrainmanager && !aitrainmanager->soundActive) {
         if (!std::exchange(isParked, true)) object().setPosition(kParkingPlace);
+        // A parked body waits for its train to come near, so that far trains cost no call.
+        if (!std::exchange(listening, true)) {
+            aitrainmanager->soundActiveChanged.add(this, [this](bool near) {
+                if (near) setLateUpdating(true);
+            });
+        }
+        setLateUpdating(false);
         return;
     }
     isParked = false;

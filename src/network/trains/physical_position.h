@@ -24,6 +24,8 @@ protected:
 
 private:
     bool isParked = false;
+    /// Told by the driver when its train comes near again.
+    bool listening = false;
 };
 
 }  // namespace velmora

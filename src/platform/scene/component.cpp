@@ -35,6 +35,14 @@ void Component::setEnabled(bool enable) {
     if (std::exchange(is_enabled, enable) != enable) Lifecycle::refresh(*this);
 }
 
+void Component::setLateUpdating(bool wanted) {
+    if (wanted) {
+        Lifecycle::resumeLateUpdates(*this);
+    } else {
+        wants_late_update = false;
+    }
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
     if (owner->activeInHierarchy()) return detail::startRoutine(*this, std::move(routine));
     log::warning("{} is inactive and cannot start a routine", describe());

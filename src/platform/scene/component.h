@@ -51,6 +51,10 @@ protected:
     /// Only after an `Awake`.
     virtual void OnDestroy() {}
 
+    /// Stops or resumes the calls of `LateUpdate`, which keep their place in creation order. Asked
+    /// before a frame's late updates, it holds for them; asked during them, from the next frame.
+    void setLateUpdating(bool wanted);
+
 private:
     friend class Object;
     friend class Lifecycle;
@@ -68,6 +72,8 @@ private:
     bool started = false;
     bool wants_update = true;
     bool wants_late_update = true;
+    /// In the list of late updates, or about to join it.
+    bool late_listed = false;
 };
 
 /// Removes the component in this frame's destruction phase.

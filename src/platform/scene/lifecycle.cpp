@@ -22,6 +22,8 @@ Components assembled;
 Components starting;
 Components updating;
 Components late_updating;
+/// Joins `late_updating` at the next late updates.
+Components late_resuming;
 Components doomed_components;
 std::vector<DoomedObject> doomed_objects;
 
@@ -105,6 +107,7 @@ void Lifecycle::startNewComponents() {
             if (!component->is_active || std::exchange(component->started, true)) continue;
             updating.push_back(component);
             late_updating.push_back(component);
+            component->late_listed = true;
             call(*component, &Component::Start, "Start");
         }
     }
@@ -119,9 +122,29 @@ void Lifecycle::update() {
     }
 }
 
+void Lifecycle::resumeLateUpdates(Component& component) {
+    component.wants_late_update = true;
+    if (!component.started || std::exchange(component.late_listed, true)) return;
+    late_resuming.emplace_back(component);
+}
+
 void Lifecycle::lateUpdate() {
-    std::erase_if(late_updating,
-                  [](const Ref<Component>& one) { return !one || !one->wants_late_update; });
+    const auto leaves = [](const Ref<Component>& one) {
+        if (!one) return true;
+        if (one->wants_late_update) return false;
+        one->late_listed = false;
+        return true;
+    };
+    std::erase_if(late_updating, leaves);
+    if (!late_resuming.empty()) {
+        std::erase_if(late_resuming, leaves);
+        const auto by_creation = [](const Ref<Component>& one) { return one->serial; };
+        std::ranges::sort(late_resuming, {}, by_creation);
+        const auto joined =
+            late_updating.insert(late_updating.end(), late_resuming.begin(), late_resuming.end());
+        std::ranges::inplace_merge(late_updating, joined, {}, by_creation);
+        late_resuming.clear();
+    }
     for (const Ref<Component>& component : late_updating) {
         if (component->is_active) call(*component, &Component::LateUpdate, "LateUpdate");
     }

@@ -26,6 +26,7 @@ public:
     static void startNewComponents();
     static void update();
     static void lateUpdate();
+    static void resumeLateUpdates(Component& component);
 
     static void destroyLater(Ref<Object> object, float delay);
     static void destroyLater(Ref<Component> component);

@@ -71,6 +71,64 @@ TEST_F(Lifecycles, UpdatesFollowCreationOrderAndAnErrorEndsOnlyItsCallback) {
     expected_errors = 1;
 }
 
+class Pausing : public Component {
+public:
+    std::function<void()> on_late_update = [] {};
+    void lateUpdating(bool wanted) { setLateUpdating(wanted); }
+
+protected:
+    void LateUpdate() override {
+        calls.push_back(name());
+        on_late_update();
+    }
+};
+
+TEST_F(Lifecycles, LateUpdatesStopAndResumeInCreationOrder) {
+    std::vector<Ref<Pausing>> all;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        all.emplace_back(Object::create(name).add<Pausing>());
+    }
+    runFrames();
+    Pausing& a = *all[0];
+    Pausing& b = *all[1];
+    Pausing& c = *all[2];
+    Pausing& d = *all[3];
+
+    // Stopped within its own late update it has had this frame's; stopped before, it has not.
+    b.on_late_update = [&] { b.lateUpdating(false); };
+    c.lateUpdating(false);
+    calls.clear();
+    runFrames(2);
+    EXPECT_THAT(calls, ElementsAre("a", "b", "d", "a", "d"));
+
+    // Resumed within the late updates: from the next frame, once however often asked.
+    b.on_late_update = [] {};
+    d.on_late_update = [&] {
+        c.lateUpdating(true);
+        b.lateUpdating(true);
+        b.lateUpdating(true);
+        d.on_late_update = [] {};
+    };
+    calls.clear();
+    runFrames(2);
+    EXPECT_THAT(calls, ElementsAre("a", "d", "a", "b", "c", "d"));
+
+    // Stopped and resumed between frames, whether still listed or waiting to rejoin.
+    a.lateUpdating(false);
+    a.lateUpdating(true);
+    c.lateUpdating(false);
+    runFrames();
+    c.lateUpdating(true);
+    c.lateUpdating(false);
+    d.lateUpdating(false);
+    runFrames();
+    d.lateUpdating(true);
+    c.lateUpdating(true);
+    calls.clear();
+    runFrames();
+    EXPECT_THAT(calls, ElementsAre("a", "b", "c", "d"));
+}
+
 Routine count(int& steps, std::function<void()> at_second_step) {
     for (;;) {
         if (++steps == 2) at_second_step();

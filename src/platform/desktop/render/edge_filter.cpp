@@ -1,6 +1,7 @@
 #include "platform/desktop/render/edge_filter.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -17,7 +18,7 @@ void main() {
 // gives the direction of the edge; two or four samples along it make the blend, the wider one
 // unless it reaches past what the neighbourhood holds. The means come from the nine pixels read
 // whole, which a processor that draws the pixels does faster than four filtered samples.
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kTest = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 uniform highp vec2 last_pixel;
@@ -47,7 +48,14 @@ void main() {
     if (brightest - darkest < max(0.04, brightest * 0.125)) {
         result = middle;
         return;
-    }
+    })";
+
+// Where no step is found, the first pass keeps the pixel and marks it in the depth buffer.
+constexpr std::string_view kFlatEnd = R"(
+    discard;
+})";
+
+constexpr std::string_view kBlendEnd = R"(
     vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
     float damping = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
@@ -60,9 +68,17 @@ void main() {
     result = vec4(reach < darkest || reach > brightest ? narrow : wide, middle.a);
 })";
 
+std::string joined(std::string_view head, std::string_view tail) {
+    std::string whole(head);
+    whole += tail;
+    return whole;
+}
+
 }  // namespace
 
-EdgeFilter::EdgeFilter() : program(kVertexShader, kFragmentShader) {}
+EdgeFilter::EdgeFilter()
+    : flat(kVertexShader, joined(kTest, kFlatEnd)),
+      blend(kVertexShader, joined(kTest, kBlendEnd)) {}
 
 GLuint EdgeFilter::target(glm::ivec2 size) {
     if (size == extent) return framebuffer.id();
@@ -92,16 +108,30 @@ GLuint EdgeFilter::target(glm::ivec2 size) {
 void EdgeFilter::apply(GLuint destination) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(0, 0, extent.x, extent.y);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    program.use();
     color.bind();
-    program.set("picture", 0);
-    program.set("texel", 1.0f / Vec2(extent));
-    program.set("last_pixel", Vec2(extent - 1));
     nothing.bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Most of a picture has no step. A first pass copies those pixels and covers them in depth;
+    // the blend, whose filtered samples cost most, then runs only where the depth test lets it,
+    // and the renderer skips the blocks of pixels that it stops whole. Where the destination
+    // has no depth, the blend runs everywhere and keeps the flat pixels as they are.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_ALWAYS);
+    for (gl::Program* pass : {&flat, &blend}) {
+        pass->use();
+        pass->set("picture", 0);
+        pass->set("texel", 1.0f / Vec2(extent));
+        pass->set("last_pixel", Vec2(extent - 1));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace velmora

@@ -14,11 +14,13 @@ public:
 
     /// The framebuffer to draw the picture into, with depth, of this size.
     GLuint target(glm::ivec2 size);
-    /// Into `framebuffer`, which it leaves bound.
+    /// Into `framebuffer`, which it leaves bound, its depth overwritten and the depth test off.
     void apply(GLuint framebuffer);
 
 private:
-    gl::Program program;
+    /// Keeps the pixels where nothing steps, and blends the rest.
+    gl::Program flat;
+    gl::Program blend;
     gl::VertexArray nothing;
     glm::ivec2 extent{0};
     gl::Texture color;

@@ -17,18 +17,20 @@ std::string messagesOf(GLuint name, decltype(glGetShaderInfoLog) read) {
     return text.data();
 }
 
-/// Returns the compiler's messages.
-std::string attach(GLuint program, GLenum stage, std::string_view prelude,
-                   std::string_view source) {
+/// Compiles a stage and attaches it; gives the shader, to be detached once the program is linked,
+/// and adds the compiler's messages to `messages`.
+GLuint attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view source,
+              std::string& messages) {
     const std::string text = fmt::format("{}{}\n{}", kHeader, prelude, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    std::string messages = messagesOf(shader, glGetShaderInfoLog);
+    messages += messagesOf(shader, glGetShaderInfoLog);
+    // Goes with its detaching.
     glDeleteShader(shader);
-    return messages;
+    return shader;
 }
 
 }  // namespace
@@ -36,9 +38,13 @@ std::string attach(GLuint program, GLenum stage, std::string_view prelude,
 Program::Program(std::string_view vertex_source, std::string_view fragment_source,
                  std::string_view prelude)
     : name(glCreateProgram()) {
-    std::string messages = attach(name, GL_VERTEX_SHADER, prelude, vertex_source);
-    messages += attach(name, GL_FRAGMENT_SHADER, prelude, fragment_source);
+    std::string messages;
+    const std::array stages{attach(name, GL_VERTEX_SHADER, prelude, vertex_source, messages),
+                            attach(name, GL_FRAGMENT_SHADER, prelude, fragment_source, messages)};
     glLinkProgram(name);
+    // The linked program needs its stages no more; attached, each would keep its compiled form
+    // for as long as the program lives.
+    for (const GLuint shader : stages) glDetachShader(name, shader);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked) return;

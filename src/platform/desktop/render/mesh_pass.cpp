@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/desktop/render/mesh_shaders.h"
 
 namespace velmora {
@@ -170,16 +172,25 @@ void MeshPass::sweep() {
 void MeshPass::dropUnused() {
     meshes.dropUnused();
     textures.dropUnused();
+    // A scene that drew no meshes, a menu say, tells nothing of the shaders that the next one
+    // needs: those of the last scene that drew stay until another scene draws.
+    if (std::ranges::none_of(programs, [](const auto& kept) { return kept.second.used; })) return;
+    std::erase_if(programs, [](const auto& kept) { return !kept.second.used; });
+    for (auto& [features, kept] : programs) kept.used = false;
 }
 
 SceneProgram& MeshPass::programWith(unsigned features) {
-    if (const auto known = programs.find(features); known != programs.end()) return known->second;
+    if (const auto known = programs.find(features); known != programs.end()) {
+        known->second.used = true;
+        return known->second.program;
+    }
     std::string defines;
     for (std::size_t bit = 0; bit < kFeatureDefines.size(); ++bit) {
         if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureDefines[bit]);
     }
     using namespace mesh_shaders;
-    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines).first->second;
+    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines)
+        .first->second.program;
 }
 
 void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {

@@ -22,8 +22,11 @@ public:
     bool prepare(std::span<const MeshBatch> batches, const SceneView& view);
     /// Frees the copies of meshes and textures that have gone.
     void sweep();
-    /// Frees as well the copies that nothing drew since the last call.
+    /// Frees as well the copies that nothing drew since the last call, and the shaders that
+    /// nothing drew with since the last call that found some drawn with.
     void dropUnused();
+    /// How many shaders it keeps.
+    std::size_t shaderCount() const { return programs.size(); }
 
 private:
     struct DeviceMesh {
@@ -60,6 +63,16 @@ private:
         std::optional<std::size_t> first_picked;
     };
 
+    /// A shader for a set of features, and whether it was drawn with since `dropUnused`.
+    struct KeptProgram {
+        template <class... Arguments>
+        explicit KeptProgram(Arguments&&... arguments)
+            : program(std::forward<Arguments>(arguments)...) {}
+
+        SceneProgram program;
+        bool used = true;
+    };
+
     SceneProgram& programWith(unsigned features);
     void applyMaterial(const MeshBatch& batch, const SceneView& view);
     /// Uploads the copies of all batches, and the triangles picked from large meshes.
@@ -72,7 +85,9 @@ private:
     void submitNext(const MeshBatch& batch);
 
     DrawStatistics& statistics;
-    std::map<unsigned, SceneProgram> programs;
+    /// By their features. Each feature set that has been drawn would otherwise stay, with all that
+    /// the device keeps for it, as long as the pass lives.
+    std::map<unsigned, KeptProgram> programs;
     std::optional<SceneProgram> caster_program;
     DeviceCache<Mesh, DeviceMesh> meshes;
     TextureCache<GL_REPEAT> textures;

@@ -6,38 +6,46 @@ namespace {
 /// Smoothed edges spill over the triangles' own bounds by this much.
 constexpr float kFringe = 1;
 
-/// A triangle as it is drawn, whatever its place in the lists.
-struct Triangle {
-    std::array<DrawList::Vertex, 3> corners;
-    const Texture* texture;
-    Rect clip;
+/// The triangles of a list in the order drawn, each as its first index and its batch, read from
+/// the list in place.
+struct Triangles {
+    struct Entry {
+        std::uint32_t first;
+        std::uint32_t batch;
+    };
 
-    bool operator==(const Triangle&) const = default;
-
-    Rect bounds() const {
-        Rect around{corners[0].position, corners[0].position};
-        for (const DrawList::Vertex& corner : corners) {
-            around.min = glm::min(around.min, corner.position);
-            around.max = glm::max(around.max, corner.position);
+    explicit Triangles(const DrawList& list) : list(list) {
+        entries.reserve(list.indices.size() / 3);
+        for (std::uint32_t batch = 0; batch < list.batches.size(); ++batch) {
+            const DrawList::Batch& each = list.batches[batch];
+            const std::uint32_t end = each.first_index + each.index_count;
+            for (std::uint32_t first = each.first_index; first + 2 < end; first += 3) {
+                entries.push_back({first, batch});
+            }
         }
-        return around.grown(kFringe).intersection(clip);
     }
+
+    std::size_t size() const { return entries.size(); }
+    Rect bounds(std::size_t i) const {
+        return drawnBounds(list, list.batches[entries[i].batch], entries[i].first);
+    }
+
+    const DrawList& list;
+    std::vector<Entry> entries;
 };
 
-std::vector<Triangle> trianglesOf(const DrawList& list) {
-    std::vector<Triangle> triangles;
-    triangles.reserve(list.indices.size() / 3);
-    for (const DrawList::Batch& batch : list.batches) {
-        const std::uint32_t end = batch.first_index + batch.index_count;
-        for (std::uint32_t first = batch.first_index; first + 2 < end; first += 3) {
-            triangles.push_back(
-                {{list.vertices[list.indices[first]], list.vertices[list.indices[first + 1]],
-                  list.vertices[list.indices[first + 2]]},
-                 batch.texture.get(),
-                 batch.clip});
+/// Whether two triangles are drawn alike, whatever their place in their lists.
+bool alike(const Triangles& a, std::size_t i, const Triangles& b, std::size_t j) {
+    const DrawList::Batch& a_batch = a.list.batches[a.entries[i].batch];
+    const DrawList::Batch& b_batch = b.list.batches[b.entries[j].batch];
+    if (a_batch.texture != b_batch.texture || a_batch.clip != b_batch.clip) return false;
+    for (std::uint32_t corner = 0; corner < 3; ++corner) {
+        if (a.list.vertices[a.list.indices[a.entries[i].first + corner]] !=
+            b.list.vertices[b.list.indices[b.entries[j].first + corner]]) {
+            return false;
         }
     }
-    return triangles;
+    return true;
 }
 
 void include(std::optional<Rect>& area, const Rect& part) {
@@ -151,26 +159,27 @@ std::optional<Rect> changedArea(const DrawList& before, const DrawList& now) {
         before.batches == now.batches) {
         return std::nullopt;
     }
-    const std::vector<Triangle> old_triangles = trianglesOf(before);
-    const std::vector<Triangle> new_triangles = trianglesOf(now);
+    const Triangles old_triangles(before);
+    const Triangles new_triangles(now);
     // What is drawn first and last in both stays the same around what changed in between, which is
     // all that needs drawing again.
-    std::span<const Triangle> old_part(old_triangles);
-    std::span<const Triangle> new_part(new_triangles);
-    const auto [old_start, new_start] = std::ranges::mismatch(old_part, new_part);
-    old_part = old_part.subspan(static_cast<std::size_t>(old_start - old_part.begin()));
-    new_part = new_part.subspan(static_cast<std::size_t>(new_start - new_part.begin()));
-    const auto [old_end, new_end] =
-        std::ranges::mismatch(std::views::reverse(old_part), std::views::reverse(new_part));
-    old_part = old_part.first(static_cast<std::size_t>(old_part.rend() - old_end));
-    new_part = new_part.first(static_cast<std::size_t>(new_part.rend() - new_end));
+    std::size_t start = 0;
+    const std::size_t shorter = std::min(old_triangles.size(), new_triangles.size());
+    while (start < shorter && alike(old_triangles, start, new_triangles, start)) ++start;
+    std::size_t old_end = old_triangles.size();
+    std::size_t new_end = new_triangles.size();
+    while (old_end > start && new_end > start &&
+           alike(old_triangles, old_end - 1, new_triangles, new_end - 1)) {
+        --old_end;
+        --new_end;
+    }
 
     std::optional<Rect> area;
-    const bool paired = old_part.size() == new_part.size();
-    for (std::size_t i = 0; i < std::max(old_part.size(), new_part.size()); ++i) {
-        if (paired && old_part[i] == new_part[i]) continue;
-        if (i < old_part.size()) include(area, old_part[i].bounds());
-        if (i < new_part.size()) include(area, new_part[i].bounds());
+    const bool paired = old_end - start == new_end - start;
+    for (std::size_t i = 0; i < std::max(old_end, new_end) - start; ++i) {
+        if (paired && alike(old_triangles, start + i, new_triangles, start + i)) continue;
+        if (start + i < old_end) include(area, old_triangles.bounds(start + i));
+        if (start + i < new_end) include(area, new_triangles.bounds(start + i));
     }
     if (area) area = area->intersection(window);
     return area && !area->empty() ? area : std::nullopt;

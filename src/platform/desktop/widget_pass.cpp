@@ -43,6 +43,12 @@ void scissor(const Rect& clip) {
 
 }  // namespace
 
+PixelBox pixelsCovering(const Rect& area, glm::ivec2 window) {
+    const glm::ivec2 corner = glm::max(glm::ivec2(glm::floor(area.min)), 0);
+    const glm::ivec2 size = glm::max(glm::min(glm::ivec2(glm::ceil(area.max)), window) - corner, 0);
+    return {corner, size};
+}
+
 WidgetPass::WidgetPass(DrawStatistics& statistics)
     : statistics(statistics),
       program(kVertexShader, kFragmentShader),

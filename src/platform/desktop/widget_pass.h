@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+/// The whole pixels that cover `area` within a window of `window` pixels: a part beyond the window
+/// can be neither drawn, copied nor shown.
+PixelBox pixelsCovering(const Rect& area, glm::ivec2 window);
+
 /// Blends a frame's widgets over the bound framebuffer, one draw call a batch; opaque batches of
 /// one colour are drawn without blending or a texture. Counts what it sends in `statistics`. Needs
 /// a current context from its creation to its end.

@@ -86,10 +86,7 @@ std::optional<PixelBox> Renderer::drawChanges(const DrawList& list) {
     const std::optional<Rect> changed =
         kept_widgets ? changedArea(*kept_widgets, list) : Rect{{}, screen::size()};
     if (!changed) return std::nullopt;
-    // Within the window: a part beyond it can be neither copied nor shown.
-    const glm::ivec2 corner = glm::max(glm::ivec2(glm::floor(changed->min)), 0);
-    const glm::ivec2 size =
-        glm::max(glm::min(glm::ivec2(glm::ceil(changed->max)), screen::size()) - corner, 0);
+    const auto [corner, size] = pixelsCovering(*changed, screen::size());
     glBindFramebuffer(GL_FRAMEBUFFER, kept_picture->id());
     glViewport(0, 0, screen::size().x, screen::size().y);
     glEnable(GL_SCISSOR_TEST);

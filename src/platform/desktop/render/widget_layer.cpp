@@ -51,9 +51,7 @@ void WidgetLayer::update(const DrawList& list, WidgetPass& widgets) {
     }
     const std::optional<Rect> changed = drawn ? changedArea(*drawn, list) : Rect{{}, Vec2(extent)};
     if (!changed) return;
-    const glm::ivec2 corner = glm::max(glm::ivec2(glm::floor(changed->min)), 0);
-    const glm::ivec2 size =
-        glm::max(glm::min(glm::ivec2(glm::ceil(changed->max)), extent) - corner, 0);
+    const auto [corner, size] = pixelsCovering(*changed, extent);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
     glViewport(0, 0, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);

@@ -4,21 +4,33 @@
 
 namespace velmora {
 
-/// The depth of the scene as the sun sees it. Lives while its size is in use.
+/// The depth of the scene as the sun sees it. Lives while its sizes are in use.
 class ShadowMap {
 public:
-    explicit ShadowMap(int side);
+    ShadowMap(int side, int still_side);
 
-    int side() const { return texels; }
+    bool fits(const ShadowView& view) const {
+        return frame.side == view.map_side && still.side == view.still.map_side;
+    }
     /// Draws the casters, unless the map shows them as they are already, and binds the result
     /// for the meshes that follow. Leaves its own framebuffer and viewport set.
     void draw(const ShadowView& view, MeshPass& meshes);
 
 private:
-    int texels;
+    struct Depths {
+        explicit Depths(int side);
+
+        int side;
+        gl::Texture depth;
+        gl::Framebuffer framebuffer;
+    };
+
     std::optional<std::size_t> drawn_key;
-    gl::Texture depth;
-    gl::Framebuffer framebuffer;
+    std::optional<std::size_t> still_key;
+    /// What the meshes sample.
+    Depths frame;
+    /// What stands still, in a larger square, of which the frame's is a copied part.
+    Depths still;
 };
 
 }  // namespace velmora

@@ -8,7 +8,7 @@ namespace {
 
 using MeshPassTest = test::EngineTest;
 
-TEST_F(MeshPassTest, AShaderGoesAfterAWholeSceneDrewWithoutItButNotForASceneThatDrewNothing) {
+TEST_F(MeshPassTest, ShadersGoWithEachSceneAndThoseTheLastSceneToDrawDrewWithAreMadeFirst) {
     const gl::SurfacelessContext context;
     DrawStatistics statistics;
     MeshPass pass(statistics, 0);
@@ -23,15 +23,19 @@ TEST_F(MeshPassTest, AShaderGoesAfterAWholeSceneDrewWithoutItButNotForASceneThat
     const std::vector plain_only{batch(plain)};
     const SceneView view;
 
-    pass.prepare(both, view);
+    EXPECT_TRUE(pass.prepare(both, view));
     EXPECT_EQ(pass.shaderCount(), 2);
     pass.dropUnused();
+    EXPECT_EQ(pass.shaderCount(), 0) << "none is kept into the next scene";
+    EXPECT_TRUE(pass.prepare(plain_only, view));
+    EXPECT_EQ(pass.shaderCount(), 2) << "the scene before drew glossy too";
+    EXPECT_FALSE(pass.prepare(plain_only, view));
+    pass.dropUnused();
+    pass.dropUnused();
+    pass.dropUnused();
     pass.prepare(plain_only, view);
-    pass.dropUnused();
-    EXPECT_EQ(pass.shaderCount(), 1) << "the scene before drew nothing glossy";
-    pass.dropUnused();
-    pass.dropUnused();
-    EXPECT_EQ(pass.shaderCount(), 1) << "scenes that drew nothing keep the last one's shaders";
+    EXPECT_EQ(pass.shaderCount(), 1)
+        << "the last scene to draw drew nothing glossy; those after it drew nothing";
     pass.prepare(both, view);
     EXPECT_EQ(pass.shaderCount(), 2) << "a shader that went is made again";
 }

@@ -161,6 +161,10 @@ bool MeshPass::prepare(std::span<const MeshBatch> batches, const SceneView& view
         if (batch.material->texture) textures.of(*batch.material->texture);
         programWith(featuresOf(batch, view, lightRowsFor(batch, view)));
     }
+    // Made, but not yet drawn with: a scene that never draws with one lets it go.
+    for (const unsigned features : wanted) {
+        if (!programs.contains(features)) make(features).used = false;
+    }
     return made() != before;
 }
 
@@ -173,10 +177,15 @@ void MeshPass::dropUnused() {
     meshes.dropUnused();
     textures.dropUnused();
     // A scene that drew no meshes, a menu say, tells nothing of the shaders that the next one
-    // needs: those of the last scene that drew stay until another scene draws.
-    if (std::ranges::none_of(programs, [](const auto& kept) { return kept.second.used; })) return;
-    std::erase_if(programs, [](const auto& kept) { return !kept.second.used; });
-    for (auto& [features, kept] : programs) kept.used = false;
+    // needs: those of the last scene that drew are wanted until another scene draws.
+    if (std::ranges::any_of(programs, [](const auto& kept) { return kept.second.used; })) {
+        wanted.clear();
+        for (const auto& [features, kept] : programs) {
+            if (kept.used) wanted.push_back(features);
+        }
+    }
+    programs.clear();
+    caster_program.reset();
 }
 
 SceneProgram& MeshPass::programWith(unsigned features) {
@@ -184,13 +193,16 @@ SceneProgram& MeshPass::programWith(unsigned features) {
         known->second.used = true;
         return known->second.program;
     }
+    return make(features).program;
+}
+
+MeshPass::KeptProgram& MeshPass::make(unsigned features) {
     std::string defines;
     for (std::size_t bit = 0; bit < kFeatureDefines.size(); ++bit) {
         if (features & (1u << bit)) defines += fmt::format("#define {}\n", kFeatureDefines[bit]);
     }
     using namespace mesh_shaders;
-    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines)
-        .first->second.program;
+    return programs.try_emplace(features, withInputs(kVertex), kFragment, defines).first->second;
 }
 
 void MeshPass::applyMaterial(const MeshBatch& batch, const SceneView& view) {

@@ -22,8 +22,9 @@ public:
     bool prepare(std::span<const MeshBatch> batches, const SceneView& view);
     /// Frees the copies of meshes and textures that have gone.
     void sweep();
-    /// Frees as well the copies that nothing drew since the last call, and the shaders that
-    /// nothing drew with since the last call that found some drawn with.
+    /// Frees as well the copies that nothing drew since the last call, and every shader. Those
+    /// that were drawn with since the last call that found some drawn with are made again by the
+    /// next `prepare`.
     void dropUnused();
     /// How many shaders it keeps.
     std::size_t shaderCount() const { return programs.size(); }
@@ -74,6 +75,7 @@ private:
     };
 
     SceneProgram& programWith(unsigned features);
+    KeptProgram& make(unsigned features);
     void applyMaterial(const MeshBatch& batch, const SceneView& view);
     /// Uploads the copies of all batches, and the triangles picked from large meshes.
     void upload(std::span<const MeshBatch> batches, const Sight& sight);
@@ -88,6 +90,10 @@ private:
     /// By their features. Each feature set that has been drawn would otherwise stay, with all that
     /// the device keeps for it, as long as the pass lives.
     std::map<unsigned, KeptProgram> programs;
+    /// The feature sets that the last scene to draw meshes drew with. Their shaders are dropped
+    /// with each scene, as the device keeps much for each, and none would be kept while a menu
+    /// shows; they are made again under the next scene's loading panel, not in its drive.
+    std::vector<unsigned> wanted;
     std::optional<SceneProgram> caster_program;
     DeviceCache<Mesh, DeviceMesh> meshes;
     TextureCache<GL_REPEAT> textures;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
+#include <numeric>
 #include <ranges>
 
 #include "core/app/dynamic_load.h"
@@ -20,6 +21,8 @@
 #include "pilot/command.h"
 #include "pilot/driver.h"
 #include "pilot/free_drive.h"
+#include "pilot/player.h"
+#include "platform/base/random.h"
 #include "platform/desktop/gl/program.h"
 #include "platform/desktop/gl/render_target.h"
 #include "platform/desktop/offscreen_backend.h"
@@ -49,7 +52,15 @@ constexpr int kTimedFrames = 900;
 constexpr int kDrawnOutsideWindows = 30;
 constexpr int kPictureSide = 256;
 constexpr float kWarmUpSeconds = 10;
-constexpr int kLogicFrames = 1200;
+/// The traffic bench times ten minutes of traffic, departures and arrivals included, in blocks of
+/// ten seconds; the median block stands for the run, so that a stretch in which a busy machine
+/// ran slow does not.
+constexpr int kLogicBlocks = 60;
+constexpr int kLogicBlockFrames = 600;
+/// A few trains take a fraction of a second for that, which a busy machine can spend in a slow
+/// spell: the same traffic is run again from its start until the timing has spread over so long.
+constexpr double kLogicSpreadMilliseconds = 4000;
+constexpr int kMostLogicRounds = 5;
 constexpr int kStationsPerTwoTrains = 1;
 constexpr int kFewestStations = 4;
 constexpr float kCameraHeight = 5;
@@ -286,44 +297,79 @@ bool benchTrip(Options options) {
     return !drawn.frames.empty() && !headless.frames.empty();
 }
 
-/// One frame of the traffic bench, in milliseconds. A function of its own, so that a profiler can
-/// count these frames alone.
-[[gnu::noinline]] double timedFrame(Engine& engine) {
-    const Clock::time_point start = Clock::now();
-    engine.runFrame();
-    return millisecondsSince(start);
+/// One block of frames of the traffic bench, in milliseconds of the thread's processor time a
+/// frame, which leaves out the time that a busy machine gave to other work. A function of its own,
+/// so that a profiler can count these frames alone.
+[[gnu::noinline]] double timedBlock(Engine& engine) {
+    const double start = threadMilliseconds();
+    for (int frame = 0; frame < kLogicBlockFrames; ++frame) engine.runFrame();
+    return (threadMilliseconds() - start) / kLogicBlockFrames;
 }
 
+/// What one run of the traffic from its start gave.
+struct TrafficRound {
+    std::vector<double> blocks;
+    /// The trains moving after each block, counted outside the timing.
+    std::vector<double> moving;
+    std::size_t trains = 0;
+    double floor_ms = 0;
+};
+
 /// A line with room for the trains at its stations, and nothing drawn.
-bool benchTraffic(const Options& options, int trains) {
+TrafficRound runTraffic(const Options& options, int trains, int stations) {
+    random::seed(options.seed);
     OffscreenBackend backend(glm::ivec2(options.width, options.height), options.fps);
     backend.drawing = false;
     Engine engine(backend);
-    const int stations = std::max(kFewestStations, trains / 2 * kStationsPerTwoTrains + 2);
     test::Railway railway(engine, test::Railway::line(stations));
     railway.addComputerTrains(trains);
+    const std::vector<Ref<TrainController>>& all = railway.network().train_list;
     // As in a drive, a camera watches one end of the line, and the trains far from it go inactive.
-    Object::create("Camera").add<Camera>().object().setPosition(
-        railway.network().train_list.front()->object().position() + kCameraHeight * kUp);
+    Object::create("Camera").add<Camera>().object().setPosition(all.front()->object().position() +
+                                                                kCameraHeight * kUp);
     railway.open();
     for (const float end = timing::realNow() + kWarmUpSeconds; timing::realNow() < end;) {
         engine.runFrame();
     }
-    std::vector<double> frames;
-    std::size_t most_moving = 0;
-    for (int frame = 0; frame < kLogicFrames; ++frame) {
-        frames.push_back(timedFrame(engine));
-        most_moving = std::max<std::size_t>(
-            most_moving, std::ranges::count_if(railway.network().train_list, [](const auto& train) {
-                return train->current_speed != 0;
-            }));
+    TrafficRound round;
+    for (int block = 0; block < kLogicBlocks; ++block) {
+        round.blocks.push_back(timedBlock(engine));
+        round.moving.push_back(static_cast<double>(std::ranges::count_if(
+            all, [](const auto& train) { return train->current_speed != 0; })));
     }
-    const double floor_ms = measureFloor();
+    round.trains = all.size();
+    round.floor_ms = measureFloor();
+    return round;
+}
+
+bool benchTraffic(const Options& options, int trains) {
+    const int stations = std::max(kFewestStations, trains / 2 * kStationsPerTwoTrains + 2);
+    const Clock::time_point start = Clock::now();
+    std::vector<TrafficRound> rounds;
+    while (rounds.size() < kMostLogicRounds &&
+           (rounds.empty() || millisecondsSince(start) < kLogicSpreadMilliseconds)) {
+        rounds.push_back(runTraffic(options, trains, stations));
+    }
+    std::vector<double> blocks;
+    std::vector<double> floors;
+    for (const TrafficRound& round : rounds) {
+        blocks.insert(blocks.end(), round.blocks.begin(), round.blocks.end());
+        floors.push_back(round.floor_ms);
+    }
+    std::ranges::sort(blocks);
+    const auto quartile = [&](std::size_t quarter) {
+        return blocks[(blocks.size() - 1) * quarter / 4];
+    };
+    const std::vector<double>& moving = rounds.front().moving;
+    const std::size_t listed = rounds.front().trains;
     printLine(fmt::format(
-        R"({{"floor_ms":{:.2f},"logic_ms":{:.4f},"trains":{},"stations":{},"moving":{}}})",
-        floor_ms, median(frames), railway.network().train_list.size(), stations, most_moving));
+        R"({{"floor_ms":{:.2f},"logic_ms":{:.4f},"logic_quartiles_ms":[{:.4f},{:.4f}],)"
+        R"("rounds":{},"trains":{},"stations":{},"moving":{},"moving_share":{:.2f}}})",
+        median(floors), quartile(2), quartile(1), quartile(3), rounds.size(), listed, stations,
+        std::ranges::max(moving),
+        std::reduce(moving.begin(), moving.end()) / static_cast<double>(moving.size() * listed)));
     // Standing trains would not be much of a measure.
-    return most_moving > 0;
+    return std::ranges::max(moving) > 0;
 }
 
 Command::Run declareBench(CLI::App& command) {

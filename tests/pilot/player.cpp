@@ -28,18 +28,18 @@ std::unique_ptr<HeadlessBackend> makeBackend(const Options& options) {
     return backend;
 }
 
-double threadMilliseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
-
 [[noreturn]] void giveUp(std::string_view problem) {
     throw std::runtime_error(
         fmt::format("{}; the screen says: {}", problem, fmt::join(test::shownTexts(), " | ")));
 }
 
 }  // namespace
+
+double threadMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 Player::Player(const Options& options)
     : shots(options.shots),

@@ -15,6 +15,9 @@ class OffscreenBackend;
 
 namespace velmora::pilot {
 
+/// The processor time that the calling thread has used, in milliseconds.
+double threadMilliseconds();
+
 /// A person in front of the running game: the engine, a hand on the screen, and a will of their
 /// own that the game's random draws do not disturb. Whatever cannot be done throws.
 class Player {

@@ -5,6 +5,7 @@
 #include "network/computer/ai_train_assistant.h"
 #include "network/computer/ai_train_manager.h"
 #include "network/track/connecting_track.h"
+#include "network/track/track_type.h"
 #include "platform/graphics/camera.h"
 #include "support/railway_test.h"
 #include "support/traffic_judge.h"
@@ -127,6 +128,56 @@ TEST_F(Interlocking, SecondTrainWaitsUntilTheLastCarClearsThePoints) {
     ASSERT_TRUE(runUntil([&] { return nextAspect(second) != Red; }, 60));
     EXPECT_EQ(nextAspect(second), Yellow);
     EXPECT_EQ(aspects(second).at(1), Red) << "the first train is just beyond it";
+}
+
+TEST_F(Interlocking, ReleasingATrainTakesOutEachEntryOfItsAndNoOther) {
+    TrainController& first = place(1, 3, 2);
+    TrainController& second = place(1, 4, 2);
+    ASSERT_TRUE(plan(first, 2));
+    ASSERT_TRUE(plan(second, 2));
+    std::vector<Ref<TrackItem>> queues;
+    for (const Ref<TrackType>& track : network.tracks) {
+        for (const Ref<TrackItem>& item : track->items()) {
+            if (item->is(TrackItemType::station) || item->signal() || item->connectingTrack()) {
+                queues.push_back(item);
+            }
+        }
+    }
+    const auto entriesOf = [&](const TrainController& train) {
+        return std::ranges::count_if(queues,
+                                     [&](const auto& item) { return item->queues(train.item); });
+    };
+    ASSERT_GT(entriesOf(first), 0);
+    const auto others = entriesOf(second);
+    ASSERT_GT(others, 0);
+
+    // The first train also queues at every platform and signal, leaving two of three again as a
+    // crossing would, so that what it remembers is pruned on the way.
+    int queued = 0;
+    for (const Ref<TrackItem>& item : queues) {
+        if (item->connectingTrack() || item->queues(first.item)) continue;
+        item->subscribe(first.item);
+        if (++queued % 3 != 0) item->removeSubscription(first.item);
+    }
+    ASSERT_GT(queued, 40);
+    // A signal lit while no train queues for it falls back to Red, as at any release.
+    SignalController& stray =
+        *std::ranges::find_if(
+             queues,
+             [](const auto& item) { return item->signal() && item->getSubscribedNumber() == 0; })
+             ->get()
+             ->signal();
+    stray.changeSignalState(Green);
+
+    network.unsubscribeAll(first);
+    EXPECT_EQ(entriesOf(first), 0);
+    EXPECT_EQ(entriesOf(second), others);
+    EXPECT_EQ(stray.state(), Red);
+    for (const Ref<TrackItem>& item : queues) {
+        if (item->signal() && item->getSubscribedNumber() == 0) {
+            EXPECT_EQ(item->signal()->state(), Red) << item->name();
+        }
+    }
 }
 
 TEST_F(Interlocking, TrainsKeepToTheirOwnLine) {

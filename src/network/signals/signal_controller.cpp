@@ -1,5 +1,8 @@
 #include "network/signals/signal_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "network/track/track_item.h"
 #include "platform/assets/component_type.h"
 #include "platform/base/random.h"
@@ -10,6 +13,11 @@ namespace {
 
 constexpr float kMinAnnouncePause = 5;
 constexpr float kMaxAnnouncePause = 10;
+
+std::vector<Ref<SignalController>>& litWithoutQueue() {
+    static std::vector<Ref<SignalController>> lit;
+    return lit;
+}
 
 }  // namespace
 
@@ -22,6 +30,16 @@ void SignalController::Start() {
 void SignalController::changeSignalState(SignalState aspect, std::string_view train_name) {
     if (isLog && !train_name.empty()) trains.emplace_back(train_name);
     actualState = aspect;
+    if (aspect == SignalState::Red) return;
+    // A post without an item of its own is on no track, and no release looks at it.
+    const Ref<TrackItem> item = object().component<TrackItem>();
+    if (!item || item->getSubscribedNumber() > 0) return;
+    std::vector<Ref<SignalController>>& lit = litWithoutQueue();
+    if (std::ranges::find(lit, Ref<SignalController>(this)) == lit.end()) lit.emplace_back(this);
+}
+
+std::vector<Ref<SignalController>> SignalController::takeLitWithoutQueue() {
+    return std::exchange(litWithoutQueue(), {});
 }
 
 void SignalController::crossedSignal() {

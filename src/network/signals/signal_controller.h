@@ -30,6 +30,9 @@ public:
     void changeSignalState(SignalState aspect, std::string_view train_name = {});
     /// Falls back to Red once no train is queued for this signal.
     void crossedSignal();
+    /// The signals that were set to an aspect other than Red while no train was queued for them,
+    /// since this was last taken.
+    static std::vector<Ref<SignalController>> takeLitWithoutQueue();
 
 protected:
     void Start() override;

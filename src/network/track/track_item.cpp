@@ -13,6 +13,12 @@
 #include "platform/spline/spline_follower.h"
 
 namespace velmora {
+namespace {
+
+/// A head's list of where it queued is looked through for what still holds it from this length.
+constexpr std::size_t kQueuedAtBeforePruning = 32;
+
+}  // namespace
 
 VELMORA_COMPONENT(TrackItem);
 
@@ -51,6 +57,24 @@ void TrackItem::subscribe(Ref<TrackItem> train, Ref<TrackItem> next) {
     } else if (std::ranges::find(subscribed, train) == subscribed.end()) {
         subscribed.push_back(train);
     }
+    if (!train) return;
+    // The train remembers where it queued, so that releasing it need not visit the whole network.
+    std::vector<Ref<TrackItem>>& list = train->queued_at;
+    if (std::ranges::find(list, Ref<TrackItem>(this)) != list.end()) return;
+    if (list.size() >= std::max(train->prune_queued_at, kQueuedAtBeforePruning)) {
+        std::erase_if(list,
+                      [&](const Ref<TrackItem>& item) { return !item || !item->queues(train); });
+        train->prune_queued_at = 2 * list.size();
+    }
+    list.emplace_back(this);
+}
+
+bool TrackItem::queues(Ref<TrackItem> train) const {
+    if (points) {
+        const std::vector<TrackSubscription>& queue = points->subscription;
+        return std::ranges::find(queue, train, &TrackSubscription::train) != queue.end();
+    }
+    return std::ranges::find(subscribed, train) != subscribed.end();
 }
 
 void TrackItem::removeSubscription(Ref<TrackItem> train, Ref<TrackItem> next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "network/network_types.h"
@@ -57,6 +58,13 @@ public:
 
     /// Queues `train`, once. For points, `next` in its path tells which way it will run.
     void subscribe(Ref<TrackItem> train, Ref<TrackItem> next = {});
+    /// Whether `train` has an entry in this item's queue.
+    bool queues(Ref<TrackItem> train) const;
+    /// For a head: the items where its train queued since this was last taken. Some may have
+    /// released it since, by a crossing.
+    std::vector<Ref<TrackItem>> takeQueuedAt() { return std::exchange(queued_at, {}); }
+    /// Whether a main track lists it.
+    bool listed() const { return static_cast<bool>(listed_on); }
     /// Points stay reserved while `next` is their other end.
     void removeSubscription(Ref<TrackItem> train, Ref<TrackItem> next = {});
     int getSubscribedNumber() const;
@@ -83,6 +91,9 @@ private:
 
     /// Points keep their queue on the connecting track instead.
     std::vector<Ref<TrackItem>> subscribed;
+    std::vector<Ref<TrackItem>> queued_at;
+    /// The length of `queued_at` at which those that no longer queue the train are dropped.
+    std::size_t prune_queued_at = 0;
     Ref<ConnectingTrack> points;
     Ref<PlatformController> platform_controller;
     Ref<SignalController> signal_controller;

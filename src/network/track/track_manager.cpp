@@ -5,6 +5,7 @@
 
 #include "network/computer/ai_train_manager.h"
 #include "network/paths/train_path_finder.h"
+#include "network/signals/signal_controller.h"
 #include "network/track/track_item.h"
 #include "network/track/track_type.h"
 #include "network/trains/train_controller.h"
@@ -69,8 +70,13 @@ Ref<TrainController> TrackManager::playersTrain() const {
 }
 
 void TrackManager::unsubscribeAll(TrainController& train) {
-    for (const Ref<TrackType>& track : tracks) {
-        for (const Ref<TrackItem>& item : track->items()) item->removeSubscription(train.item);
+    // As releasing the train at every listed item: only where it queued is there an entry to take
+    // out, and of the rest only a signal lit without a queue falls back to Red.
+    for (const Ref<TrackItem>& item : train.item->takeQueuedAt()) {
+        if (item && item->listed()) item->removeSubscription(train.item);
+    }
+    for (const Ref<SignalController>& signal : SignalController::takeLitWithoutQueue()) {
+        if (signal && signal->object().component<TrackItem>()->listed()) signal->crossedSignal();
     }
     train.pathFinder->setNextSignalToRed(false);
     train.pathFinder->forgetPath();

@@ -6,13 +6,15 @@
 
 namespace velmora {
 
+PathInfo::PathInfo(Ref<TrackItem> at, Direction heading)
+    : item(at), direction(heading), kind(at->trackItemType) {}
+
 bool PathType::contains(Ref<TrackItem> item) const {
     return std::ranges::find(path, item, &PathInfo::item) != path.end();
 }
 
 Ref<TrackItem> PathType::first(TrackItemType kind) const {
-    const auto found =
-        std::ranges::find_if(path, [&](const PathInfo& step) { return step.item->is(kind); });
+    const auto found = std::ranges::find(path, kind, &PathInfo::kind);
     return found == path.end() ? nullptr : found->item;
 }
 

@@ -11,11 +11,15 @@ class TrackItem;
 
 /// One item of a path.
 struct PathInfo {
+    PathInfo(Ref<TrackItem> at, Direction heading);
+
     Ref<TrackItem> item;
     /// The train's direction on the item's main track.
     Direction direction = Direction::forward;
     /// The head has passed these points, but the cars have not cleared them yet.
     bool isCrossed = false;
+    /// The item's kind, kept here so that a look along the path, every frame, reads no item.
+    TrackItemType kind = TrackItemType::trackchange;
 };
 
 /// A way to a platform: its fixed items in the order in which the train meets them. A connecting

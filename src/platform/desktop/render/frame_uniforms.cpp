@@ -20,6 +20,8 @@ layout(std140) uniform Frame {
     vec3 sun_direction;    float grain_reach;
     vec4 lamp_area;
     float saturation;
+    // From a pixel's window place and depth to its offset times its 1 / w.
+    mat4 unproject;
 };
 
 vec3 hazeColor(vec3 direction) {
@@ -34,7 +36,21 @@ struct Block {
     Mat4 view_projection;
     Mat4 shadow_projection;
     std::array<Vec4, 11> rows;
+    Mat4 unproject;
 };
+
+/// Takes a pixel's window place and depth back to its offset, scaled by the pixel's 1 / w, which
+/// the shader divides out. Worked in double precision from the single precision that the vertex
+/// shader projects with, so that the offset found again is the one that was projected.
+Mat4 unprojection(const Viewpoint& viewpoint) {
+    const glm::dvec2 size(viewpoint.size);
+    glm::dmat4 to_device(1);
+    to_device[0][0] = 2 / size.x;
+    to_device[1][1] = 2 / size.y;
+    to_device[2][2] = 2;
+    to_device[3] = glm::dvec4(-1, -1, -1, 1);
+    return Mat4(glm::inverse(glm::dmat4(viewpoint.viewProjection())) * to_device);
+}
 
 }  // namespace
 
@@ -66,7 +82,8 @@ void FrameUniforms::upload(const SceneView& view, Vec4 lamp_area) {
                         {air.glow, air.haze_density},
                         {air.sun_direction, view.grain_reach},
                         lamp_area,
-                        Vec4(air.saturation)}}};
+                        Vec4(air.saturation)}},
+                      unprojection(view.viewpoint)};
     buffer.fill(GL_UNIFORM_BUFFER, std::span(&block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, buffer.id());
 }

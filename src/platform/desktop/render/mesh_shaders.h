@@ -19,7 +19,9 @@ uniform vec3 u_emission;
 uniform vec4 u_window_light;
 uniform vec4 u_surface;  // Daylight, snow, two-sided, unlit.
 
+#ifdef GRAIN
 out vec3 v_offset;
+#endif
 out vec3 v_lit;
 out float v_alpha;
 out vec2 v_uv;
@@ -29,10 +31,13 @@ out vec3 v_albedo;
 out vec3 v_normal;
 
 void main() {
-    v_offset = a_position * a_transform;
-    gl_Position = view_projection * vec4(v_offset, 1.0);
+    vec3 offset = a_position * a_transform;
+    gl_Position = view_projection * vec4(offset, 1.0);
+#ifdef GRAIN
+    v_offset = offset;
+#endif
     vec3 normal = normalize(vec4(a_normal, 0.0) * a_transform);
-    normal *= 1.0 - 2.0 * u_surface.z * step(0.0, dot(normal, v_offset));
+    normal *= 1.0 - 2.0 * u_surface.z * step(0.0, dot(normal, offset));
 
     vec3 albedo = a_color.rgb * a_tint.rgb * u_color.rgb;
     float snow = u_surface.y * clamp(normal.y * 2.2 - 0.55, 0.0, 1.0);
@@ -48,7 +53,7 @@ void main() {
     v_lit = mix(v_lit, u_window_light.rgb, (1.0 - a_color.a) * u_window_light.a);
 #ifdef SHADOWS
     v_sunlit = sunlit;
-    v_shadow = (shadow_projection * vec4(v_offset + normal * shadow_texel * 1.5, 1.0)).xyz * 0.5 + 0.5;
+    v_shadow = (shadow_projection * vec4(offset + normal * shadow_texel * 1.5, 1.0)).xyz * 0.5 + 0.5;
 #else
     v_lit += sunlit;
 #endif
@@ -70,7 +75,9 @@ uniform float u_covering;  // 0 for a material that only adds light.
 uniform int u_light_count;
 uniform vec4 u_lights[12];
 
+#ifdef GRAIN
 in vec3 v_offset;
+#endif
 in vec3 v_lit;
 in float v_alpha;
 in vec2 v_uv;
@@ -79,6 +86,11 @@ in vec3 v_shadow;
 in vec3 v_albedo;
 in vec3 v_normal;
 out vec4 o_color;
+
+// Found again from the pixel's place and depth, which the renderer gives every pixel anyway: each
+// input that a pixel reads costs the renderer's triangle setup. Grain, which a small change of place
+// can move to the next speck, reads it as an input.
+vec3 offset;
 
 float sunshine(float range) {
 #ifdef SOFT_SHADOWS
@@ -97,7 +109,7 @@ vec3 localLight() {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < u_light_count; ++i) {
         vec4 place = u_lights[3 * i], aim = u_lights[3 * i + 1], color = u_lights[3 * i + 2];
-        vec3 ray = v_offset - place.xyz;
+        vec3 ray = offset - place.xyz;
         float square = dot(ray, ray);
         float inverse_length = inversesqrt(square + 1e-4);
         ray *= inverse_length;
@@ -111,17 +123,22 @@ vec3 localLight() {
 }
 
 vec3 lampLight() {
-    vec4 pool = texture(u_lamp_map, (v_offset.xz - lamp_area.xz) * lamp_area.w + 0.5);
-    float below = lamp_area.y + (pool.a - 0.5) * 64.0 - v_offset.y;
+    vec4 pool = texture(u_lamp_map, (offset.xz - lamp_area.xz) * lamp_area.w + 0.5);
+    float below = lamp_area.y + (pool.a - 0.5) * 64.0 - offset.y;
     float reach = clamp(min(below * 3.0 + 0.3, 2.0 - below * 0.2), 0.0, 1.0);
     return pool.rgb * (reach * (1.1 + 0.3 * v_normal.y));
 }
 
 void main() {
-    float square = dot(v_offset, v_offset);
+#ifdef GRAIN
+    offset = v_offset;
+#else
+    offset = (unproject * vec4(gl_FragCoord.xyz, 1.0)).xyz / gl_FragCoord.w;
+#endif
+    float square = dot(offset, offset);
     float inverse_range = inversesqrt(square);
     float range = square * inverse_range;
-    vec3 direction = v_offset * inverse_range;
+    vec3 direction = offset * inverse_range;
     vec3 haze = hazeColor(direction);
 
     vec3 color = v_lit;
@@ -157,7 +174,7 @@ void main() {
 #endif
     vec2 ripple = vec2(0.0);
 #ifdef GRAIN
-    vec2 spot = (v_offset.xz + eye.xz + v_offset.y * vec2(0.25, 0.4)) * u_grain.y;
+    vec2 spot = (offset.xz + eye.xz + offset.y * vec2(0.25, 0.4)) * u_grain.y;
     vec4 noise = (texture(u_noise, spot) - 0.5) * (u_grain.x * max(1.0 - range / grain_reach, 0.0));
     color *= 1.0 + noise.g;
     ripple = noise.ba;

@@ -53,6 +53,13 @@ bool Frustum::holds(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::holds(std::span<const Vec3> points) const {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return std::ranges::all_of(
+            points, [&](Vec3 point) { return glm::dot(plane, Vec4(point, 1)) >= 0; });
+    });
+}
+
 bool Frustum::excludes(std::span<const Vec3> points, float margin) const {
     return std::ranges::any_of(planes, [&](const Vec4& plane) {
         return std::ranges::all_of(

@@ -53,6 +53,8 @@ public:
     bool touches(Vec3 center, float radius) const;
     /// Whether the whole box lies inside.
     bool holds(const Bounds& bounds) const;
+    /// Whether all the points lie inside.
+    bool holds(std::span<const Vec3> points) const;
     /// Whether all the points lie beyond one side, further than `margin`.
     bool excludes(std::span<const Vec3> points, float margin) const;
 

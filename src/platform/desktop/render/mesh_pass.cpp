@@ -43,6 +43,11 @@ constexpr std::size_t kRunTriangles = 64;
 constexpr float kFacingMargin = 0.03f;
 /// A triangle is left out as lying beyond a side of the view only when it lies so much beyond.
 constexpr float kSideMargin = 0.01f;
+/// A triangle across a side of the view sends the whole batch of vertices that the renderer shades
+/// with it down the renderer's slow path, which clips; so such triangles are drawn apart, in their
+/// place in the order. The triangles inside between two of them are drawn apart only from so many
+/// on, as a draw costs the renderer about as much as slowing so many.
+constexpr std::size_t kLeastClearTriangles = 128;
 
 std::string withInputs(const char* vertex_shader) {
     return fmt::format("{}{}", mesh_shaders::kInputs, vertex_shader);
@@ -261,18 +266,19 @@ void MeshPass::plan(const MeshBatch& batch, const Sight& sight) {
     const std::size_t first = submissions.size();
     bool all_whole = true;
     for (std::size_t copy = 0; copy < batch.instances.size(); ++copy) {
-        const std::optional<Submission> picked = pick(batch, copy, *mesh, sight);
-        all_whole = all_whole && !picked;
-        const Submission sent = picked.value_or(Submission{copy, 1, mesh->index_count});
-        if (sent.index_count > 0) submissions.push_back(sent);
+        if (pick(batch, copy, *mesh, sight)) {
+            all_whole = false;
+        } else {
+            submissions.push_back(Submission{copy, 1, mesh->index_count});
+        }
     }
     if (!all_whole) return;
     submissions.resize(first);
     submissions.push_back(whole);
 }
 
-std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::size_t copy,
-                                                   const DeviceMesh& mesh, const Sight& sight) {
+bool MeshPass::pick(const MeshBatch& batch, std::size_t copy, const DeviceMesh& mesh,
+                    const Sight& sight) {
     const std::array<Vec4, 3>& rows = batch.instances.at(copy).rows;
     const Mat4 placed = glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
     // Positions are offsets from the eye, so the eye stands at the origin.
@@ -280,6 +286,7 @@ std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::
     const bool by_facing = sight.culls_back_faces && !batch.material->two_sided;
     const Frustum frustum(sight.view_projection * placed);
     const std::size_t first = picked_indices.size();
+    stretches.clear();
     for (std::size_t run = 0; run < mesh.runs.size(); ++run) {
         const Bounds& box = mesh.runs[run];
         if (!frustum.touches(box)) continue;
@@ -295,21 +302,43 @@ std::optional<MeshPass::Submission> MeshPass::pick(const MeshBatch& batch, std::
             if (glm::dot(Vec3(plane), eye) - plane.w < -margin) continue;
             const auto corners =
                 mesh.kept_indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+            bool crossing = false;
             if (across) {
                 const std::array<Vec3, 3> points{mesh.positions[corners[0]],
                                                  mesh.positions[corners[1]],
                                                  mesh.positions[corners[2]]};
                 if (frustum.excludes(points, kSideMargin)) continue;
+                crossing = !frustum.holds(points);
             }
             picked_indices.insert(picked_indices.end(), corners, corners + 3);
+            if (stretches.empty() || stretches.back().crossing != crossing) {
+                stretches.push_back({.crossing = crossing});
+            }
+            stretches.back().end = picked_indices.size();
         }
     }
-    const std::size_t count = picked_indices.size() - first;
-    if (count == mesh.kept_indices.size()) {
-        picked_indices.resize(first);
-        return std::nullopt;
+    // A short stretch inside goes with the stretches across beside it.
+    for (std::size_t at = 0; at < stretches.size() && stretches.size() > 1; ++at) {
+        const std::size_t begin = at == 0 ? first : stretches[at - 1].end;
+        if (stretches[at].end - begin < 3 * kLeastClearTriangles) stretches[at].crossing = true;
     }
-    return Submission{copy, 1, static_cast<GLsizei>(count), first};
+    const bool in_one =
+        std::ranges::all_of(stretches, [](const Stretch& stretch) { return stretch.crossing; });
+    if (picked_indices.size() - first == mesh.kept_indices.size() &&
+        (stretches.size() == 1 || in_one)) {
+        picked_indices.resize(first);
+        return false;
+    }
+    std::size_t begin = first;
+    for (std::size_t at = 0; at < stretches.size(); ++at) {
+        const std::size_t end = stretches[at].end;
+        if (at + 1 < stretches.size() && stretches[at + 1].crossing == stretches[at].crossing) {
+            continue;
+        }
+        submissions.push_back({copy, 1, static_cast<GLsizei>(end - begin), begin});
+        begin = end;
+    }
+    return true;
 }
 
 void MeshPass::submitNext(const MeshBatch& batch) {

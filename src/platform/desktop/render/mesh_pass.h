@@ -64,6 +64,13 @@ private:
         std::optional<std::size_t> first_picked;
     };
 
+    /// Picked triangles in a row that all lie inside the view, or not all.
+    struct Stretch {
+        /// Into `picked_indices`.
+        std::size_t end = 0;
+        bool crossing = false;
+    };
+
     /// A shader for a set of features, and whether it was drawn with since `dropUnused`.
     struct KeptProgram {
         template <class... Arguments>
@@ -80,9 +87,9 @@ private:
     /// Uploads the copies of all batches, and the triangles picked from large meshes.
     void upload(std::span<const MeshBatch> batches, const Sight& sight);
     void plan(const MeshBatch& batch, const Sight& sight);
-    /// The triangles of the copy that the sight could show, or nothing when it shows all.
-    std::optional<Submission> pick(const MeshBatch& batch, std::size_t copy, const DeviceMesh& mesh,
-                                   const Sight& sight);
+    /// Plans the draws of the triangles of the copy that the sight could show, and gives true; or
+    /// plans none and gives false, when it would send all in one draw.
+    bool pick(const MeshBatch& batch, std::size_t copy, const DeviceMesh& mesh, const Sight& sight);
     /// Batches must come in the order in which they were uploaded.
     void submitNext(const MeshBatch& batch);
 
@@ -102,6 +109,7 @@ private:
     gl::Buffer stream_indices;
     std::vector<std::uint32_t> picked_indices;
     std::vector<Submission> submissions;
+    std::vector<Stretch> stretches;
     /// Where each batch's submissions end.
     std::vector<std::size_t> batch_ends;
     std::size_t next_batch = 0;

@@ -38,14 +38,6 @@ public:
     /// The last level that shows anything.
     const Mesh* simplestMesh() const;
 
-    /// Kept by the views that cast its shadow: its pose, shape and copies as last seen, and the
-    /// view in which they last changed.
-    struct Motion {
-        std::size_t signature = 0;
-        std::uint64_t changed_at = 0;
-    };
-    mutable Motion motion;
-
 private:
     /// What `known_bounds` was worked out from.
     mutable std::tuple<const Mesh*, const void*, std::uint32_t> bounds_source{};

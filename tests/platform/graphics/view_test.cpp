@@ -85,58 +85,6 @@ TEST_F(ViewTest, TheShadowMapIsKeyedToTheSunItsSquareAndItsCastersAndCastsTheSim
     quality::setLevel(0);
 }
 
-TEST_F(ViewTest, WhatStandsStillIsDrawnOnceForManyFramesAndWhatMovesInEachFrame) {
-    Light& sun = Object::create("Sun").add<Light>();
-    sun.kind = Light::Kind::Sun;
-    sun.color = Color::hex(0xFFFFFF);
-    sun.intensity = 1;
-    sun.object().setEuler({50, 30, 0});
-    MeshRenderer& house = addRenderer(R"("mesh": "near.glb")");
-    MeshRenderer& train = addRenderer(R"("mesh": "far.glb")");
-    house.object().setPosition({0, 0, 9});
-    train.object().setPosition({3, 0, 9});
-    quality::setLevel(3);
-    quality::setShadows(true);
-    const auto shadows = [] { return *buildSceneViews().at(0).shadows; };
-    const auto copies = [](const std::vector<MeshBatch>& batches) {
-        std::vector<const Mesh*> meshes;
-        for (const MeshBatch& batch : batches) {
-            meshes.insert(meshes.end(), batch.instances.size(), batch.mesh);
-        }
-        return meshes;
-    };
-    const Mesh* house_mesh = library->load<Mesh>("near.glb").get();
-    const Mesh* train_mesh = library->load<Mesh>("far.glb").get();
-    EXPECT_THAT(copies(shadows().casters), testing::UnorderedElementsAre(house_mesh, train_mesh))
-        << "what is new may move";
-    for (int view = 0; view < 40; ++view) shadows();
-    ShadowView shown = shadows();
-    EXPECT_THAT(copies(shown.casters), testing::IsEmpty());
-    EXPECT_THAT(copies(shown.still.casters()),
-                testing::UnorderedElementsAre(house_mesh, train_mesh));
-
-    train.object().setPosition({3, 0, 10});
-    const ShadowView set_off = shadows();
-    EXPECT_NE(set_off.still.key, shown.still.key) << "the train's shadow would stay behind";
-    EXPECT_THAT(copies(set_off.still.casters()), testing::ElementsAre(house_mesh));
-    EXPECT_THAT(copies(set_off.casters), testing::ElementsAre(train_mesh));
-    for (int view = 1; view < 10; ++view) {
-        train.object().setPosition({3, 0, 10 + view});
-        camera.object().setPosition({0, 0, view * 0.5f});
-        shown = shadows();
-        EXPECT_EQ(shown.still.key, set_off.still.key) << "drawn anew in view " << view;
-        EXPECT_NE(shown.scene_key, set_off.scene_key);
-    }
-    EXPECT_NE(shown.still.corner, set_off.still.corner) << "the frame's square moved within it";
-
-    house.object().setPosition({0, 0, 8});
-    EXPECT_NE(shadows().still.key, shown.still.key) << "a still caster moved";
-    camera.object().setPosition({0, 0, 200});
-    EXPECT_NE(shadows().still.key, shown.still.key) << "the square left the still one";
-    quality::setShadows(false);
-    quality::setLevel(0);
-}
-
 TEST_F(ViewTest, WhatTheFogHidesIsLeftOut) {
     camera.far_clip = 1000;
     addRenderer(R"("mesh": "near.glb", "instances": [[[0, 0, 60]], [[0, 0, 500]]])");

@@ -205,10 +205,7 @@ void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
 }
 
 void Renderer::drawShadows(const ShadowView& shadows) {
-    if (!shadow_map || !shadow_map->fits(shadows)) {
-        shadow_map.reset();
-        shadow_map.emplace(shadows.map_side, shadows.still.map_side);
-    }
+    if (!shadow_map || shadow_map->side() != shadows.map_side) shadow_map.emplace(shadows.map_side);
     // The map is kept for the frames after, so a rehearsal draws it whole.
     if (rehearsing) glDisable(GL_SCISSOR_TEST);
     shadow_map->draw(shadows, meshes);

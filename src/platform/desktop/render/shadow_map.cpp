@@ -1,22 +1,8 @@
 #include "platform/desktop/render/shadow_map.h"
 
 namespace velmora {
-namespace {
 
-/// Keeps a surface from shadowing itself.
-void offsetDepths(bool on) {
-    (on ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.2f, 4);
-}
-
-void drawInto(GLuint framebuffer, int side) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, side, side);
-}
-
-}  // namespace
-
-ShadowMap::Depths::Depths(int side) : side(side) {
+ShadowMap::ShadowMap(int side) : texels(side) {
     depth.bind(kShadowUnit);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -30,30 +16,20 @@ ShadowMap::Depths::Depths(int side) : side(side) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.id(), 0);
 }
 
-ShadowMap::ShadowMap(int side, int still_side) : frame(side), still(still_side) {}
-
 void ShadowMap::draw(const ShadowView& view, MeshPass& meshes) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glViewport(0, 0, texels, texels);
     if (std::exchange(drawn_key, view.scene_key) == view.scene_key) {
-        drawInto(frame.framebuffer.id(), frame.side);
-        frame.depth.bind(kShadowUnit);
+        depth.bind(kShadowUnit);
         return;
     }
-    offsetDepths(true);
-    // What stands still is drawn once for the many frames whose squares it holds.
-    if (std::exchange(still_key, view.still.key) != view.still.key) {
-        drawInto(still.framebuffer.id(), still.side);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        meshes.drawCasters(view.still.casters(), view.still.view_projection);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still.framebuffer.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer.id());
-    const glm::ivec2 from = view.still.corner;
-    glBlitFramebuffer(from.x, from.y, from.x + frame.side, from.y + frame.side, 0, 0, frame.side,
-                      frame.side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    drawInto(frame.framebuffer.id(), frame.side);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Keeps a surface from shadowing itself.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.2f, 4);
     meshes.drawCasters(view.casters, view.view_projection);
-    offsetDepths(false);
-    frame.depth.bind(kShadowUnit);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    depth.bind(kShadowUnit);
 }
 
 }  // namespace velmora

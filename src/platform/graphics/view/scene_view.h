@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,20 +61,6 @@ struct LampPool {
     bool operator==(const LampPool&) const = default;
 };
 
-/// What the sun sees of what stands still, in a larger square of the same texels and depths as
-/// the frame's, kept for many frames: each frame's square is a copy of a part of it.
-struct StillShadows {
-    Mat4 view_projection{1};
-    int map_side = 0;
-    /// Where the frame's square starts in it, in texels.
-    glm::ivec2 corner{0};
-    /// Changes when the map would come out differently: with the sun, its place, or a still
-    /// caster that comes, goes or changes.
-    std::size_t key = 0;
-    /// Gathered only for a map that must be drawn anew.
-    std::function<std::vector<MeshBatch>()> casters;
-};
-
 /// What the sun sees of the space in front of the eye.
 struct ShadowView {
     Mat4 view_projection;
@@ -83,14 +68,12 @@ struct ShadowView {
     float texel_size;
     /// Nothing further from the eye than this is shadowed.
     float reach;
-    /// What may move, drawn over the still part in each frame.
     std::vector<MeshBatch> casters;
-    /// Changes when the map would come out differently: with the still part, the square's place
-    /// to whole texels, or a moving caster's.
+    /// Changes when the map would come out differently: with the sun, the square's place to whole
+    /// texels, or a caster's.
     std::size_t scene_key = 0;
     /// The square's centre in the sun's space, not taken from the eye.
     glm::dvec3 square{0};
-    StillShadows still;
 };
 
 /// What the sky shows besides its colours.

@@ -3,8 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <bit>
-#include <limits>
-#include <memory>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/effects/particle_system.h"
@@ -14,7 +12,6 @@
 #include "platform/graphics/quality.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/view/batching.h"
-#include "platform/graphics/view/shadow_squares.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
 #include "platform/sky/sky.h"
@@ -114,54 +111,18 @@ void mix(std::size_t& key, std::int64_t value) {
     key ^= std::hash<std::int64_t>{}(value) + 0x9e3779b9 + (key << 6) + (key >> 2);
 }
 
-void mix(std::size_t& key, const void* pointer) {
-    mix(key, std::bit_cast<std::intptr_t>(pointer));
-}
-
-/// Depth either side of the middle of a still map, which the frame's map shares.
-constexpr double kHalfDepth = 140;
-/// How far the frame's wanted middle may lie from the still map's in depth: together they keep
-/// at least 120 m of depth either side of the frame's middle.
-constexpr double kDepthSlack = 20;
-/// A caster whose pose, shape or copies stayed the same over this many views counts as still.
-constexpr std::uint64_t kStillViews = 30;
-
-/// Where the still map lies, kept while it serves the frames' squares.
-struct StillPlace {
-    ShadowSquare square;
-    Vec3 sun{0};
-    float texel = 0;
-};
-
-std::optional<StillPlace> still_place;
-std::uint64_t views_built = 0;
-
-/// The pose, shape and copies of a renderer, as far as its shadow goes.
-std::size_t motionOf(const MeshRenderer& renderer) {
-    std::size_t motion = renderer.object().poseVersion();
-    mix(motion, renderer.simplestMesh());
-    mix(motion, renderer.instances.all().data());
-    mix(motion, static_cast<std::int64_t>(renderer.instances.all().size()));
-    return motion;
-}
-
-bool standsStill(const MeshRenderer& renderer) {
-    MeshRenderer::Motion& seen = renderer.motion;
-    const std::size_t now = motionOf(renderer);
-    if (std::exchange(seen.signature, now) != now) seen.changed_at = views_built;
-    return views_built - seen.changed_at >= kStillViews;
-}
-
-/// What the frame's map depends on besides its still part. The square's centre and the casters
-/// are taken to whole texels, in the world, so that an eye that moves within a texel changes
-/// nothing.
-std::size_t sceneKeyOf(const ShadowView& shadows, glm::dvec3 eye) {
+/// What the shadow map depends on. The square's centre and the casters are taken to whole texels,
+/// in the world, so that an eye that moves within a texel changes nothing.
+std::size_t sceneKeyOf(const ShadowView& shadows, Vec3 sun, glm::dvec3 square, glm::dvec3 eye) {
     const double texel = shadows.texel_size;
-    std::size_t key = shadows.still.key;
+    std::size_t key = 0;
     mix(key, shadows.map_side);
-    for (int axis = 0; axis < 2; ++axis) mix(key, shadows.still.corner[axis]);
+    for (int axis = 0; axis < 3; ++axis) {
+        mix(key, std::bit_cast<std::int32_t>(sun[axis]));
+        mix(key, std::llround(square[axis] / texel));
+    }
     for (const MeshBatch& batch : shadows.casters) {
-        mix(key, batch.mesh);
+        mix(key, std::bit_cast<std::intptr_t>(batch.mesh));
         mix(key, static_cast<std::int64_t>(batch.instances.size()));
         for (const MeshBatch::Instance& copy : batch.instances) {
             for (int axis = 0; axis < 3; ++axis) {
@@ -173,106 +134,43 @@ std::size_t sceneKeyOf(const ShadowView& shadows, glm::dvec3 eye) {
     return key;
 }
 
-/// The sun's box round a square, of offsets from the eye.
-Mat4 boxOf(const ShadowSquare& square, double texel, glm::dvec3 eye, const glm::mat3& to_sun) {
-    const Vec3 center = glm::dvec3(glm::dvec2(square.middle) * texel, square.depth) - eye;
-    const float half = static_cast<float>(square.side / 2 * texel);
-    const float depth = static_cast<float>(kHalfDepth);
-    return glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half,
-                           center.z - depth, center.z + depth) *
-           Mat4(to_sun);
-}
-
-/// A square of the sun's view that lies mostly ahead of the eye, and the still map that holds it.
+/// A square of the sun's view that lies mostly ahead of the eye.
 ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
+    constexpr float kHalfDepth = 120;
     const float radius = preset.shadow_reach * 0.55f;
     const float texel = 2 * radius / static_cast<float>(preset.shadow_map_side);
-    const Vec3 sun = view.ambience.light_direction;
-    const glm::mat3 to_sun = glm::mat3_cast(glm::conjugate(lookRotation(-sun)));
+    const glm::mat3 to_sun =
+        glm::mat3_cast(glm::conjugate(lookRotation(-view.ambience.light_direction)));
     // Moving the square by whole texels keeps the edges of shadows from crawling.
     const glm::dvec3 eye = glm::dmat3(to_sun) * view.viewpoint.eye;
-    const Vec3 ahead = to_sun * (view.viewpoint.rotation * kForward);
-    const glm::dvec3 wanted = eye + glm::dvec3(ahead * radius * 0.7f);
-    const ShadowSquare frame{
-        glm::i64vec2(std::llround(wanted.x / texel), std::llround(wanted.y / texel)),
-        preset.shadow_map_side, wanted.z};
-    const int still_side = 2 * preset.shadow_map_side;
-    if (!still_place || still_place->sun != sun || still_place->texel != texel ||
-        still_place->square.side != still_side ||
-        !serves(still_place->square, frame, kDepthSlack)) {
-        still_place = {stillSquareFor(frame, ahead, still_side), sun, texel};
-    }
-    // Both maps share the still one's depths, so that its copied depths mean the same.
-    ShadowSquare square = frame;
-    square.depth = still_place->square.depth;
-
-    StillShadows still;
-    still.view_projection = boxOf(still_place->square, texel, eye, to_sun);
-    still.map_side = still_side;
-    still.corner = *cornerWithin(still_place->square, square);
-    std::size_t& key = still.key;
-    mix(key, still_side);
-    mix(key, std::bit_cast<std::int32_t>(texel));
-    for (int axis = 0; axis < 3; ++axis) mix(key, std::bit_cast<std::int32_t>(sun[axis]));
-    for (int axis = 0; axis < 2; ++axis) mix(key, still_place->square.middle[axis]);
-    mix(key, std::bit_cast<std::int64_t>(still_place->square.depth));
-    return {boxOf(square, texel, eye, to_sun),
-            preset.shadow_map_side,
-            texel,
-            preset.shadow_reach,
-            {},
-            0,
-            glm::dvec3(glm::dvec2(square.middle) * double{texel}, square.depth),
-            std::move(still)};
+    const glm::dvec3 wanted =
+        eye + glm::dvec3(to_sun * (view.viewpoint.rotation * kForward) * radius * 0.7f);
+    const glm::dvec3 square = glm::round(wanted / double{texel}) * double{texel};
+    const Vec3 center = square - eye;
+    const Mat4 box =
+        glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
+                        center.z - kHalfDepth, center.z + kHalfDepth);
+    return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach, {}, 0, square};
 }
 
 void addShadows(SceneView& view, int layer) {
     const quality::Preset& preset = quality::preset();
     if (!quality::shadows() || preset.shadow_map_side == 0) return;
     if (view.ambience.direct_light.r < kWeakestShadowLight) return;
-    ++views_built;
     view.shadows = frameShadows(view, preset);
-    ShadowView& shadows = *view.shadows;
     // What stands a little beyond the reach can still throw its shadow into it.
     Viewpoint near_view = view.viewpoint;
     near_view.far_clip = preset.shadow_reach * 1.1f;
     // Shadows are soft and small on the screen: the simplest shape of each caster throws them.
-    Batcher moving(near_view, shadows.view_projection, near_view.far_clip,
-                   Batcher::Detail::Simplest);
-    const Frustum still_box(shadows.still.view_projection);
-    auto still = std::make_shared<std::vector<const MeshRenderer*>>();
-    std::size_t& still_key = shadows.still.key;
+    Batcher batcher(near_view, view.shadows->view_projection, near_view.far_clip,
+                    Batcher::Detail::Simplest);
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
         const bool solid = renderer->casts_shadow && renderer->material.blend == Blend::Opaque;
-        if (!solid || renderer->layer != layer) continue;
-        if (!standsStill(*renderer)) {
-            moving.add(*renderer);
-            continue;
-        }
-        const Bounds& bounds = renderer->bounds();
-        if (bounds.empty()) continue;
-        const Bounds whole{view.viewpoint.offsetOf(bounds.min),
-                           view.viewpoint.offsetOf(bounds.max)};
-        if (!still_box.touches(whole)) continue;
-        still->push_back(renderer);
-        // The bounds tell a renderer from one made later in the same memory.
-        mix(still_key, renderer);
-        mix(still_key, static_cast<std::int64_t>(renderer->motion.signature));
-        for (const Vec3 corner : {bounds.min, bounds.max}) {
-            for (int axis = 0; axis < 3; ++axis) {
-                mix(still_key, std::llround(corner[axis] / shadows.texel_size));
-            }
-        }
+        if (solid && renderer->layer == layer) batcher.add(*renderer);
     }
-    shadows.casters = std::move(moving).finish();
-    shadows.still.casters = [still, viewpoint = view.viewpoint,
-                             box = shadows.still.view_projection] {
-        Batcher batcher(viewpoint, box, std::numeric_limits<float>::max(),
-                        Batcher::Detail::Simplest);
-        for (const MeshRenderer* renderer : *still) batcher.add(*renderer);
-        return std::move(batcher).finish();
-    };
-    shadows.scene_key = sceneKeyOf(shadows, view.viewpoint.eye);
+    view.shadows->casters = std::move(batcher).finish();
+    view.shadows->scene_key = sceneKeyOf(*view.shadows, view.ambience.light_direction,
+                                         view.shadows->square, view.viewpoint.eye);
 }
 
 SceneView emptyViewOf(const Camera& camera) {

@@ -26,6 +26,15 @@ private:
     Framebuffer framebuffer;
 };
 
+/// Colour in a texture that is drawn into through a framebuffer of its own and then sampled, its
+/// edges clamped; with `depth` beside it where given.
+struct TextureTarget {
+    TextureTarget(glm::ivec2 size, GLint filter, const Renderbuffer* depth = nullptr);
+
+    Texture color;
+    Framebuffer framebuffer;
+};
+
 /// The pixels of the bound framebuffer.
 Picture readPixels(glm::ivec2 size);
 

@@ -1,6 +1,5 @@
 #include "platform/desktop/render/edge_filter.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace velmora {
@@ -81,28 +80,14 @@ EdgeFilter::EdgeFilter()
       blend(kVertexShader, joined(kTest, kBlendEnd)) {}
 
 GLuint EdgeFilter::target(glm::ivec2 size) {
-    if (size == extent) return framebuffer.id();
+    if (size == extent) return picture->framebuffer.id();
     extent = size;
-    color = gl::Texture();
-    color.bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    }
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    }
+    picture.reset();
     depth = gl::Renderbuffer();
     glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    framebuffer = gl::Framebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.id());
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("OpenGL cannot draw a picture of this size.");
-    }
-    return framebuffer.id();
+    picture.emplace(size, GL_LINEAR, &depth);
+    return picture->framebuffer.id();
 }
 
 void EdgeFilter::apply(GLuint destination) {
@@ -110,7 +95,7 @@ void EdgeFilter::apply(GLuint destination) {
     glViewport(0, 0, extent.x, extent.y);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    color.bind();
+    picture->color.bind();
     nothing.bind();
     // Most of a picture has no step. A first pass copies those pixels and covers them in depth;
     // the blend, whose filtered samples cost most, then runs only where the depth test lets it,

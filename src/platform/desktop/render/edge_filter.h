@@ -2,6 +2,7 @@
 
 #include "platform/desktop/gl/objects.h"
 #include "platform/desktop/gl/program.h"
+#include "platform/desktop/gl/render_target.h"
 
 namespace velmora {
 
@@ -23,9 +24,8 @@ private:
     gl::Program blend;
     gl::VertexArray nothing;
     glm::ivec2 extent{0};
-    gl::Texture color;
     gl::Renderbuffer depth;
-    gl::Framebuffer framebuffer;
+    std::optional<gl::TextureTarget> picture;
 };
 
 }  // namespace velmora

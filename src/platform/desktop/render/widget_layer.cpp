@@ -1,7 +1,5 @@
 #include "platform/desktop/render/widget_layer.h"
 
-#include <stdexcept>
-
 namespace velmora {
 namespace {
 
@@ -36,23 +34,13 @@ void WidgetLayer::update(const DrawList& list, WidgetPass& widgets) {
     if (extent != screen::size()) {
         extent = screen::size();
         drawn.reset();
-        color = gl::Texture();
-        color.bind();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, extent.x, extent.y);
-        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-        }
-        framebuffer = gl::Framebuffer();
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.id(), 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            throw std::runtime_error("OpenGL cannot draw a picture of this size.");
-        }
+        picture.reset();
+        picture.emplace(extent, GL_NEAREST);
     }
     const std::optional<Rect> changed = drawn ? changedArea(*drawn, list) : Rect{{}, Vec2(extent)};
     if (!changed) return;
     const auto [corner, size] = pixelsCovering(*changed, extent);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer.id());
     glViewport(0, 0, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -84,7 +72,7 @@ void WidgetLayer::composite(GLuint destination) {
     program.use();
     program.set("screen_size", Vec2(extent));
     program.set("picture", 0);
-    color.bind();
+    picture->color.bind();
     layout.bind();
     glDrawArrays(GL_TRIANGLES, 0, corner_count);
     glBindVertexArray(0);

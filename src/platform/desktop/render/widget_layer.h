@@ -2,6 +2,7 @@
 
 #include "platform/desktop/gl/objects.h"
 #include "platform/desktop/gl/program.h"
+#include "platform/desktop/gl/render_target.h"
 #include "platform/desktop/widget_pass.h"
 
 namespace velmora {
@@ -26,8 +27,7 @@ private:
     gl::Buffer corners;
     GLsizei corner_count = 0;
     glm::ivec2 extent{0};
-    gl::Texture color;
-    gl::Framebuffer framebuffer;
+    std::optional<gl::TextureTarget> picture;
     /// The widgets that the picture shows, absent while it shows nothing.
     std::optional<DrawList> drawn;
 };

@@ -45,6 +45,22 @@ bool Frustum::touches(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::touchesSwept(const Bounds& bounds, Vec3 sweep, float margin) const {
+    const Vec4 center(bounds.center(), 1);
+    const Vec3 half = bounds.size() / 2.0f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        const float furthest = glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) +
+                               std::max(glm::dot(Vec3(plane), sweep), 0.0f);
+        return furthest >= -margin;
+    });
+}
+
+Frustum Frustum::endingAt(Vec3 forward, float distance) const {
+    Frustum ending = *this;
+    ending.planes[kFarPlane] = Vec4(-glm::normalize(forward), distance);
+    return ending;
+}
+
 bool Frustum::holds(const Bounds& bounds) const {
     const Vec4 center(bounds.center(), 1);
     const Vec3 half = bounds.size() / 2.0f;

@@ -51,6 +51,11 @@ public:
     /// May answer yes for a box just beyond a corner, never no for a visible one.
     bool touches(const Bounds& bounds) const;
     bool touches(Vec3 center, float radius) const;
+    /// Whether the box, moved along `sweep` by any part of it, comes within `margin` of the
+    /// inside. Like `touches`, it may answer yes for a path just beyond a corner.
+    bool touchesSwept(const Bounds& bounds, Vec3 sweep, float margin) const;
+    /// The same space, ending `distance` along `forward` from the origin instead of where it did.
+    Frustum endingAt(Vec3 forward, float distance) const;
     /// Whether the whole box lies inside.
     bool holds(const Bounds& bounds) const;
     /// Whether all the points lie inside.
@@ -59,6 +64,8 @@ public:
     bool excludes(std::span<const Vec3> points, float margin) const;
 
 private:
+    /// Left, right, bottom, top, near, far.
+    static constexpr std::size_t kFarPlane = 5;
     std::array<Vec4, 6> planes;
 };
 

@@ -85,6 +85,28 @@ TEST_F(ViewTest, TheShadowMapIsKeyedToTheSunItsSquareAndItsCastersAndCastsTheSim
     quality::setLevel(0);
 }
 
+TEST_F(ViewTest, OnlyWhatCanShadeSomethingInSightCastsIntoTheMap) {
+    Light& sun = Object::create("Sun").add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.color = Color::hex(0xFFFFFF);
+    sun.intensity = 1;
+    // One cube ahead, one high up behind the eye: with the sun behind the eye, the second's
+    // shadow falls ahead into sight; with the sun ahead, it falls further behind.
+    addRenderer(R"("mesh": "near.glb", "instances": [[[0, 0, 9]], [[0, 20, -10]]])");
+    quality::setLevel(3);
+    quality::setShadows(true);
+    const auto casters = [] {
+        const ShadowView shadows = *buildSceneViews().at(0).shadows;
+        return shadows.casters.empty() ? 0u : shadows.casters[0].instances.size();
+    };
+    sun.object().setEuler({50, 0, 0});
+    EXPECT_EQ(casters(), 2u);
+    sun.object().setEuler({50, 180, 0});
+    EXPECT_EQ(casters(), 1u);
+    quality::setShadows(false);
+    quality::setLevel(0);
+}
+
 TEST_F(ViewTest, WhatTheFogHidesIsLeftOut) {
     camera.far_clip = 1000;
     addRenderer(R"("mesh": "near.glb", "instances": [[[0, 0, 60]], [[0, 0, 500]]])");

@@ -27,6 +27,10 @@ Batcher::Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, float 
       detail_reach(quality::preset().detail_reach),
       detail(detail) {}
 
+void Batcher::onlyShading(const Frustum& seen, Vec3 sweep, float margin) {
+    receivers = Receivers{seen, sweep, margin};
+}
+
 void Batcher::add(const MeshRenderer& renderer) {
     if (renderer.bounds().empty()) return;
     const Bounds whole{viewpoint.offsetOf(renderer.bounds().min),
@@ -55,7 +59,8 @@ std::vector<MeshBatch> Batcher::finish() && {
 }
 
 bool Batcher::shows(const Bounds& bounds) const {
-    return bounds.distanceTo(Vec3(0)) < reach && frustum.touches(bounds);
+    if (bounds.distanceTo(Vec3(0)) >= reach || !frustum.touches(bounds)) return false;
+    return !receivers || receivers->seen.touchesSwept(bounds, receivers->sweep, receivers->margin);
 }
 
 void Batcher::addCopy(const MeshRenderer& renderer, const Mat4& transform, const Bounds& bounds,

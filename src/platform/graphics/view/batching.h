@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/graphics/view/scene_view.h"
@@ -22,6 +23,9 @@ public:
     Batcher(const Viewpoint& viewpoint, const Mat4& view_projection, float reach,
             Detail detail = Detail::ByDistance);
 
+    /// From now on, takes only what could throw a shadow along `sweep` onto something that
+    /// `receivers` holds, or within `margin` of it.
+    void onlyShading(const Frustum& receivers, Vec3 sweep, float margin);
     void add(const MeshRenderer& renderer);
     /// Near to far.
     std::vector<MeshBatch> finish() &&;
@@ -32,8 +36,15 @@ private:
                  Color tint);
     bool shows(const Bounds& bounds) const;
 
+    struct Receivers {
+        Frustum seen;
+        Vec3 sweep;
+        float margin;
+    };
+
     const Viewpoint& viewpoint;
     Frustum frustum;
+    std::optional<Receivers> receivers;
     float reach;
     float detail_reach;
     Detail detail;

@@ -21,6 +21,11 @@ namespace {
 
 /// Under a weaker sun shadows could not be made out.
 constexpr float kWeakestShadowLight = 0.15f;
+/// How far the shadow map reaches each way along the light, from its middle.
+constexpr float kShadowHalfDepth = 120;
+/// How far from a pixel, in texels, the map is read for its shadow: the offset along the normal
+/// and the texels that filtering and softening take in.
+constexpr float kShadowReadTexels = 4;
 
 void addLocalLight(SceneView& view, const Light& light, Vec3 color) {
     constexpr float kAllRound = -2;
@@ -136,7 +141,6 @@ std::size_t sceneKeyOf(const ShadowView& shadows, Vec3 sun, glm::dvec3 square, g
 
 /// A square of the sun's view that lies mostly ahead of the eye.
 ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
-    constexpr float kHalfDepth = 120;
     const float radius = preset.shadow_reach * 0.55f;
     const float texel = 2 * radius / static_cast<float>(preset.shadow_map_side);
     const glm::mat3 to_sun =
@@ -149,7 +153,7 @@ ShadowView frameShadows(const SceneView& view, const quality::Preset& preset) {
     const Vec3 center = square - eye;
     const Mat4 box =
         glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
-                        center.z - kHalfDepth, center.z + kHalfDepth);
+                        center.z - kShadowHalfDepth, center.z + kShadowHalfDepth);
     return {box * Mat4(to_sun), preset.shadow_map_side, texel, preset.shadow_reach, {}, 0, square};
 }
 
@@ -164,6 +168,12 @@ void addShadows(SceneView& view, int layer) {
     // Shadows are soft and small on the screen: the simplest shape of each caster throws them.
     Batcher batcher(near_view, view.shadows->view_projection, near_view.far_clip,
                     Batcher::Detail::Simplest);
+    // A caster matters only if its shadow can fall on something in sight within the reach, and a
+    // shadow falls at most the map's whole depth along the light.
+    const Frustum seen = Frustum(view.viewpoint.viewProjection())
+                             .endingAt(view.viewpoint.rotation * kForward, near_view.far_clip);
+    batcher.onlyShading(seen, -view.ambience.light_direction * (2 * kShadowHalfDepth),
+                        kShadowReadTexels * view.shadows->texel_size);
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
         const bool solid = renderer->casts_shadow && renderer->material.blend == Blend::Opaque;
         if (solid && renderer->layer == layer) batcher.add(*renderer);

@@ -7,6 +7,8 @@
 #include "platform/graphics/quality.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/queries.h"
 #include "support/countryside.h"
 #include "support/evidence.h"
 #include "theme/theme.h"
@@ -307,6 +309,45 @@ TEST_F(RendererTest, WhatIsSwitchedOffUnderTheLoadingPanelIsMadeThereNotWhenItIs
     shoot("inside_shown");
     EXPECT_EQ(decodes, 1) << "made again in the first frame that shows it";
     EXPECT_NE(seenAt(kTrainFront), Vec3(0));
+}
+
+TEST_F(RendererTest, TheFirstFrameAfterTheLoadingPanelFindsMadeUnderItWhatChangedThere) {
+    test::Countryside land;
+    land.setConditions(12, SkyMood::Fair);
+    quality::setLevel(3);
+    quality::setShadows(true);
+    const std::array centers{Vec3(0)};
+    const auto box =
+        std::make_shared<Mesh>(Bounds::around({}, Vec3(2)), [&] { return boxes(centers, 4); });
+    MeshRenderer& caster = Object::create("Crate").add<MeshRenderer>();
+    caster.object().setPosition(kFieldAside + Vec3(0, 1.3f, 0));
+    caster.mesh = box;
+    const theme::Node sign =
+        theme::box(theme::canvas(Object::create("Hud")), "Sign", theme::kYellow)
+            .size(120, 60)
+            .pin(Align::Start, Align::Start, 30);
+    const theme::Node panel =
+        theme::box(theme::canvas(Object::create("Loading"), 1), "Panel", theme::kNavy);
+    shoot("covered");
+    // Nothing new to make: what moves or changes beneath the cover alone.
+    caster.object().setPosition(kFieldAside + Vec3(0, 1.3f, 3));
+    sign.get<Image>().setColor(theme::kRed);
+    shoot("covered_changed");
+
+    panel.object().setActive(false);
+    shoot("uncovered");
+    const int first_triangles = screen::statistics().triangles;
+    const glm::ivec2 middle = glm::ivec2(ui::screenRect(sign.object()).centre());
+    const Vec3 shown(picture.pixels.at((picture.height - 1 - middle.y) * picture.width + middle.x));
+    EXPECT_LT(glm::distance(shown / 255.0f, Vec3(theme::kRed.r, theme::kRed.g, theme::kRed.b)),
+              0.02f)
+        << "the sign as it was under the panel";
+    shoot("after");
+    // The widgets drawn again where the panel was are a few triangles; the casters, thousands.
+    EXPECT_LT(first_triangles, screen::statistics().triangles + 10)
+        << "the shadow map was drawn again in the first frame uncovered";
+    quality::setShadows(false);
+    quality::setLevel(0);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
         if (!widget_layer) widget_layer.emplace();
         widget_layer->update(list, widgets);
     }
-    if (cover) prepareUnderCover(framebuffer, views);
+    if (cover) prepareUnderCover(framebuffer, views, list);
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
     meshes.sweep();
 
@@ -149,7 +149,9 @@ bool Renderer::prepareView(const SceneView& view) {
     return meshes.prepare(view.blended, view) || new_opaque || new_passes;
 }
 
-void Renderer::prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views) {
+void Renderer::prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views,
+                                 const DrawList& list) {
+    if (layered_widgets && !views.empty()) prepareLayer(framebuffer, list);
     const bool new_views =
         std::ranges::count_if(views, [this](const auto& view) { return prepareView(view); }) > 0;
     // What is switched off changes only with the scene's objects.
@@ -159,10 +161,32 @@ void Renderer::prepareUnderCover(GLuint framebuffer, const std::vector<SceneView
         dormant = dormantViewOf(views.front());
     }
     const bool new_dormant = dormant && prepareView(*dormant);
-    if (!new_views && !new_dormant) return;
-    std::vector<SceneView> rehearsed = views;
-    if (new_dormant) rehearsed.push_back(std::move(*dormant));
-    rehearse(framebuffer, rehearsed);
+    if (new_views || new_dormant) {
+        std::vector<SceneView> rehearsed = views;
+        if (new_dormant) rehearsed.push_back(std::move(*dormant));
+        rehearse(framebuffer, rehearsed);
+    }
+    // The shadow map is kept for the frames after, so it follows what settles or moves beneath
+    // the cover, which the first frame uncovered would otherwise draw again whole.
+    for (const SceneView& view : views) {
+        if (!view.shadows) continue;
+        setDepthState();
+        drawShadows(*view.shadows);
+    }
+    // A covered frame counts only what it shows.
+    screen::statistics() = {};
+}
+
+void Renderer::prepareLayer(GLuint framebuffer, const DrawList& list) {
+    const bool new_layer = !widget_layer;
+    if (new_layer) widget_layer.emplace();
+    widget_layer->update(list, widgets);
+    if (!new_layer) return;
+    // Within a pixel that the scene's clear and the cover then hide.
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    widget_layer->composite(framebuffer);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::rehearse(GLuint framebuffer, const std::vector<SceneView>& views) {
@@ -172,7 +196,6 @@ void Renderer::rehearse(GLuint framebuffer, const std::vector<SceneView>& views)
     drawScene(framebuffer, views);
     rehearsing = false;
     glDisable(GL_SCISSOR_TEST);
-    screen::statistics() = {};
 }
 
 void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
@@ -180,10 +203,7 @@ void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
     lamps.update(view);
     noise->bind(kNoiseUnit);
     uniforms.upload(view, lamps.area(view.viewpoint));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    setDepthState();
     if (view.shadows) drawShadows(*view.shadows);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -202,6 +222,13 @@ void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
     billboards.draw(view.billboards);
     meshes.draw(view.blended, view);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::setDepthState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void Renderer::drawShadows(const ShadowView& shadows) {

@@ -57,12 +57,20 @@ private:
     /// whether any of it was new.
     bool prepareView(const SceneView& view);
     /// Prepares and rehearses the views and what the scene holds switched off, where any of it is
-    /// new.
-    void prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views);
+    /// new, and the widget layer and shadow map that the frames after the cover will use.
+    void prepareUnderCover(GLuint framebuffer, const std::vector<SceneView>& views,
+                           const DrawList& list);
+    /// Keeps the widget layer up to `list` beneath a cover, so that the first frame uncovered
+    /// finds its picture made, its widgets' pictures on the device and the renderer's code for
+    /// drawing into it and blending it from it built; the layer is blended once, where the cover
+    /// hides it.
+    void prepareLayer(GLuint framebuffer, const DrawList& list);
     /// Draws the views within a single pixel that the cover hides: the renderer builds its own
     /// code for each new state only when a draw first needs it.
     void rehearse(GLuint framebuffer, const std::vector<SceneView>& views);
     void makePassesFor(const SceneView& view);
+    /// For the depth map and the opaque meshes.
+    static void setDepthState();
     void drawShadows(const ShadowView& shadows);
     /// Makes, resizes or drops `smooth_target` or `edge_filter`, as the device and the quality
     /// ask, and gives the framebuffer to draw the scene into.

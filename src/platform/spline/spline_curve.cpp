@@ -66,11 +66,31 @@ float SplineCurve::segmentLength(int index) const {
     return segments.at(static_cast<std::size_t>(index)).lengths.back();
 }
 
+std::size_t SplineCurve::segmentAt(double distance, std::size_t near) const {
+    // The last segment that starts at or before the distance, the first one before the start.
+    const auto holds = [&](std::size_t index) {
+        return (index == 0 || !(distance < segments[index].distance)) &&
+               (index + 1 == segments.size() || distance < segments[index + 1].distance);
+    };
+    if (near < segments.size()) {
+        if (holds(near)) return near;
+        if (near + 1 < segments.size() && holds(near + 1)) return near + 1;
+        if (near > 0 && holds(near - 1)) return near - 1;
+    }
+    const auto after = std::ranges::upper_bound(segments.begin() + 1, segments.end(), distance, {},
+                                                &Segment::distance);
+    return static_cast<std::size_t>(after - segments.begin() - 1);
+}
+
 SplineCurve::Sample SplineCurve::at(double distance) const {
+    std::size_t segment = segments.size();
+    return at(distance, segment);
+}
+
+SplineCurve::Sample SplineCurve::at(double distance, std::size_t& segment_index) const {
     if (segments.empty()) return {};
-    const Segment& segment = *(std::ranges::upper_bound(segments.begin() + 1, segments.end(),
-                                                        distance, {}, &Segment::distance) -
-                               1);
+    segment_index = segmentAt(distance, segment_index);
+    const Segment& segment = segments[segment_index];
     const float t = segment.parameterAt(static_cast<float>(distance - segment.distance));
     return {segment.position(t), glm::normalize(segment.velocity(t))};
 }

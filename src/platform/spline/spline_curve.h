@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -27,6 +28,9 @@ public:
     float segmentLength(int index) const;
     /// Held at the ends.
     Sample at(double distance) const;
+    /// The same, for a caller that moves along the curve: `segment` is the segment that it was in
+    /// last, and becomes the one it is in now, so that a long curve is not searched each time.
+    Sample at(double distance, std::size_t& segment) const;
     /// The distance from the start of the place that is nearest to `point`.
     float nearestDistance(Vec3 point) const;
 
@@ -45,6 +49,9 @@ private:
         void measure();
         float parameterAt(float length) const;
     };
+
+    /// The segment in which `distance` lies; `near` is tried first.
+    std::size_t segmentAt(double distance, std::size_t near) const;
 
     std::vector<Segment> segments;
     double total_length = 0;

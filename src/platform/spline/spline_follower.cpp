@@ -22,7 +22,7 @@ void SplineFollower::refresh() {
     if (!spline) return;
     const SplineCurve& curve = spline->curve();
     position = std::clamp(position, 0.0, double{curve.length()});
-    const SplineCurve::Sample sample = curve.at(position);
+    const SplineCurve::Sample sample = curve.at(position, segment);
     object().setPosition(sample.position);
     object().setRotation(lookRotation(backward ? -sample.tangent : sample.tangent));
     placed = {spline, position, backward};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/scene/component.h"
 
 namespace velmora {
@@ -46,6 +48,8 @@ private:
     };
 
     Placement placed;
+    /// Where on its spline it was last placed, to start the next look-up from.
+    std::size_t segment = 0;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "network/track/connecting_track.h"
 #include "platform/spline/spline.h"
+#include "platform/spline/spline_follower.h"
 #include "support/railway_test.h"
 #include "support/traffic_judge.h"
 
@@ -48,6 +49,38 @@ TEST_P(OverTheChord, EveryPointMovesEvenlyAndEveryItemIsReleasedOnTime) {
 INSTANTIATE_TEST_SUITE_P(Paces, OverTheChord,
                          testing::Values(Pace{10, 300}, Pace{15, 100}, Pace{144, 160}),
                          [](const auto& pace) { return fmt::format("{}fps", pace.param.fps); });
+
+class FarOverTheChord : public RailwayTest {
+protected:
+    FarOverTheChord() : RailwayTest(Railway::shippedRoute("lowland")) {}
+};
+
+TEST_F(FarOverTheChord, CarsKeepTheirPlacesWhileTheTrainComesNearAndGoesFarAgain) {
+    const TrafficJudge& judge = TrafficJudge::appoint();
+    TrainController& train = place(5, 4, 7);
+    ASSERT_TRUE(plan(train, 7));
+    Throttle& throttle = *train.object().component<Throttle>();
+    drive(train, 100);
+    int frames = 0;
+    while (!train.pathFinder->selected_path->path.empty()) {
+        // Mostly far, now and then near, over the points too.
+        throttle.active = frames++ % 40 >= 33;
+        runFrames();
+        ASSERT_LT(frames, 20000);
+    }
+    throttle.active = false;
+    runSeconds(1);
+    EXPECT_EQ(judge.verdict().derailments, 0);
+    const TrainPoint* ahead = &train;
+    for (const Ref<CompartmentController>& car : train.cars) {
+        ASSERT_EQ(car->current_track, train.current_track);
+        EXPECT_NEAR(std::abs(ahead->mysplinewalkerdistance->position -
+                             car->mysplinewalkerdistance->position),
+                    car->gap, 0.01);
+        ahead = car.get();
+    }
+    for (const Ref<TrackItem>& item : findComponents<TrackItem>()) EXPECT_FALSE(item->holder());
+}
 
 using Motion = RailwayTest;
 

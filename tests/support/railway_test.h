@@ -17,12 +17,14 @@ namespace velmora::test {
 class Throttle : public Component {
 public:
     float kmh = 0;
+    /// Cleared for a train far from the camera.
+    bool active = true;
 
 private:
     void Update() override {
         TrainController& train = *object().component<TrainController>();
         train.setSpeed(kmh);
-        train.MyUpdate();
+        train.MyUpdate(active);
     }
 };
 

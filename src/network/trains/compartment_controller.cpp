@@ -5,14 +5,20 @@
 #include "network/paths/train_path_finder.h"
 #include "network/track/track_item.h"
 #include "network/trains/train_controller.h"
+#include "platform/scene/timing.h"
 #include "platform/spline/spline_follower.h"
 
 namespace velmora {
 
-void CompartmentController::MyUpdate(float speed, bool active) {
-    Drive(speed, std::abs(speed), true);
+void CompartmentController::follow() {
     SplineFollower& follower = *mysplinewalkerdistance;
-    follower.placing = active;
+    if (!follower.placing() && follower.active()) follower.step(timing::delta());
+}
+
+void CompartmentController::MyUpdate(float speed, bool active) {
+    SplineFollower& follower = *mysplinewalkerdistance;
+    Drive(speed, std::abs(speed), true);
+    follower.setPlacing(active);
     // The settling after a connecting spline runs in near frames only; the engine places a moved
     // follower itself.
     if (!active) return;

@@ -16,6 +16,9 @@ public:
     const float gap;
 
     Ref<TrainController> train() override { return trainController; }
+    /// The step that the engine gives a placing follower, for a point of a far train, whose
+    /// follower it leaves out: the head takes it first in each frame, as the engine would have.
+    void follow();
     /// Called by the head, once a frame. A point of a far train that is not `active` moves with
     /// the head without placing its object.
     void MyUpdate(float speed, bool active);

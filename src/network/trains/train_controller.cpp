@@ -36,6 +36,7 @@ void TrainController::becomePlayer() {
 
 void TrainController::MyUpdate(bool active) {
     log::guarded("Exception in Train Controller", [this, active] {
+        for (const Ref<CompartmentController>& car : cars) car->follow();
         const bool held_at_track_end = !is_connecting_spline && mysplinewalkerdistance->overrun > 0;
         if (held_at_track_end) ReassigningPosition();
         Drive(current_speed, current_speed);

@@ -64,7 +64,7 @@ void TrainPoint::placeAt(double position) {
 }
 
 bool TrainPoint::placing() const {
-    return mysplinewalkerdistance->placing;
+    return mysplinewalkerdistance->placing();
 }
 
 void TrainPoint::moveOnto(Ref<Spline> spline, double position) {

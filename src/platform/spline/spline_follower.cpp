@@ -11,11 +11,22 @@ namespace velmora {
 VELMORA_COMPONENT(SplineFollower);
 
 void SplineFollower::OnEnable() {
-    Roster<SplineFollower>::join(*this);
+    if (is_placing) Roster<SplineFollower>::join(*this);
 }
 
 void SplineFollower::OnDisable() {
-    Roster<SplineFollower>::leave(*this);
+    if (is_placing) Roster<SplineFollower>::leave(*this);
+}
+
+void SplineFollower::setPlacing(bool placing) {
+    if (placing == is_placing) return;
+    is_placing = placing;
+    if (!active()) return;
+    if (placing) {
+        Roster<SplineFollower>::join(*this);
+    } else {
+        Roster<SplineFollower>::leave(*this);
+    }
 }
 
 void SplineFollower::refresh() {
@@ -31,11 +42,9 @@ void SplineFollower::refresh() {
 void SplineFollower::advanceAll() {
     const float delta = timing::delta();
     for (SplineFollower* follower : Roster<SplineFollower>::all()) {
-        follower->position += (follower->backward ? -delta : delta) * std::abs(follower->speed);
-        follower->overrun = 0;
-        if (!follower->placing ||
-            follower->placed ==
-                Placement{follower->spline, follower->position, follower->backward}) {
+        follower->step(delta);
+        if (follower->placed ==
+            Placement{follower->spline, follower->position, follower->backward}) {
             continue;
         }
         const double wanted = follower->position;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/scene/component.h"
@@ -25,12 +26,20 @@ public:
 
     /// How far this frame's step would have led beyond the spline's end.
     double overrun = 0;
-    /// While false it moves along its spline without placing its object or stopping at the ends,
-    /// for a point whose object nobody looks at.
-    bool placing = true;
 
     /// Places the object at `position` without advancing it.
     void refresh();
+
+    /// Whether it places its object and stops at the ends; it does unless told otherwise.
+    bool placing() const { return is_placing; }
+    /// A follower that does not place, for a point whose object nobody looks at, is left out of
+    /// the engine's step: its owner moves it with `step` once a frame, when it visits it anyway.
+    void setPlacing(bool placing);
+    /// One frame's move along the spline, without placing.
+    void step(float delta) {
+        position += (backward ? -delta : delta) * std::abs(speed);
+        overrun = 0;
+    }
 
     static void advanceAll();
 
@@ -48,6 +57,7 @@ private:
     };
 
     Placement placed;
+    bool is_placing = true;
     /// Where on its spline it was last placed, to start the next look-up from.
     std::size_t segment = 0;
 };

@@ -1,4 +1,5 @@
 #include "network/track/connecting_track.h"
+#include "platform/scene/timing.h"
 #include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
 #include "support/railway_test.h"
@@ -71,6 +72,7 @@ TEST_F(FarOverTheChord, CarsKeepTheirPlacesWhileTheTrainComesNearAndGoesFarAgain
     throttle.active = false;
     runSeconds(1);
     EXPECT_EQ(judge.verdict().derailments, 0);
+    train.catchUpCars();
     const TrainPoint* ahead = &train;
     for (const Ref<CompartmentController>& car : train.cars) {
         ASSERT_EQ(car->current_track, train.current_track);
@@ -83,6 +85,34 @@ TEST_F(FarOverTheChord, CarsKeepTheirPlacesWhileTheTrainComesNearAndGoesFarAgain
 }
 
 using Motion = RailwayTest;
+
+TEST_F(Motion, AFarTrainsCarsCaughtUpStandWhereTheEnginesStepsWouldHavePutThem) {
+    TrainController& train = place(2, 3, 3);
+    Throttle& throttle = *train.object().component<Throttle>();
+    throttle.active = false;
+    runFrames(2);
+    std::vector<double> expected;
+    for (const Ref<CompartmentController>& car : train.cars) {
+        expected.push_back(car->mysplinewalkerdistance->position);
+    }
+    float speed = std::abs(train.current_speed);
+    for (int frame = 0; frame < 90; ++frame) {
+        // A speed that changes every frame, slow enough to meet no item.
+        drive(train, static_cast<float>(5 + frame % 7));
+        runFrames();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const float step = timing::delta() * speed;
+            expected[i] += train.cars[i]->mysplinewalkerdistance->backward ? -step : step;
+        }
+        speed = std::abs(train.current_speed);
+        if (frame % 30 != 29) continue;
+        train.catchUpCars();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(train.cars[i]->mysplinewalkerdistance->position, expected[i]) << i;
+            ASSERT_EQ(train.cars[i]->current_position, static_cast<float>(expected[i]));
+        }
+    }
+}
 
 TEST_F(Motion, ReversingTrainReportsWhenItsLastCarReachesPoints) {
     TrainController& train = place(2, 3, 3);

@@ -141,6 +141,7 @@ void TrafficJudge::timeWaits(Watched& watched) {
 }
 
 void TrafficJudge::measureCars(Watched& watched) {
+    watched.train->catchUpCars();
     watched.points.assign(1, placeOf(*watched.train));
     for (const Ref<CompartmentController>& car : watched.train->cars) {
         const Vec3 rear = placeOf(*car);

@@ -23,6 +23,7 @@ Routine TrainManager::announce(Ref<Object> head) {
 }
 
 void TrainManager::SwappingTrainOnepoint(TrainController& train) {
+    train.catchUpCars();
     const Direction heading = opposite(train.direction);
     double position = train.cars.back()->mysplinewalkerdistance->position;
     const auto turn = [&](TrainPoint& point) {

@@ -15,6 +15,14 @@ void CompartmentController::follow() {
     if (!follower.placing() && follower.active()) follower.step(timing::delta());
 }
 
+void CompartmentController::catchUp(std::span<const float> steps, float speed) {
+    SplineFollower& follower = *mysplinewalkerdistance;
+    for (const float step : steps) follower.position += follower.backward ? -step : step;
+    follower.overrun = 0;
+    follower.speed = speed;
+    current_position = static_cast<float>(follower.position);
+}
+
 void CompartmentController::MyUpdate(float speed, bool active) {
     SplineFollower& follower = *mysplinewalkerdistance;
     Drive(speed, std::abs(speed), true);

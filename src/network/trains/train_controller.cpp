@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "network/paths/train_path_finder.h"
@@ -12,6 +13,7 @@
 #include "network/trains/compartment_controller.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "platform/scene/timing.h"
 #include "platform/spline/spline_follower.h"
 
 namespace velmora {
@@ -36,13 +38,45 @@ void TrainController::becomePlayer() {
 
 void TrainController::MyUpdate(bool active) {
     log::guarded("Exception in Train Controller", [this, active] {
-        for (const Ref<CompartmentController>& car : cars) car->follow();
         const bool held_at_track_end = !is_connecting_spline && mysplinewalkerdistance->overrun > 0;
+        // The step that the engine would have given each car's follower in this frame.
+        const float car_step = timing::delta() * car_speed;
+        const bool cars_skip =
+            !active && cars_far && !held_at_track_end && cars_run + car_step < cars_room;
+        if (cars_skip) {
+            skipped_steps.push_back(car_step);
+            cars_run += car_step;
+        } else {
+            catchUpCars();
+            for (const Ref<CompartmentController>& car : cars) car->follow();
+        }
         if (held_at_track_end) ReassigningPosition();
         Drive(current_speed, current_speed);
         detectNextTrackItems();
+        car_speed = std::abs(current_speed);
+        if (cars_skip) return;
         for (const Ref<CompartmentController>& car : cars) car->MyUpdate(current_speed, active);
+        cars_far = !active;
+        cars_run = 0;
+        cars_room = cars_far ? roomOfCars() : 0;
     });
+}
+
+float TrainController::roomOfCars() const {
+    // Positions are compared in single precision, far along a line to a few thousandths.
+    constexpr float kMargin = 0.5f;
+    float room = std::numeric_limits<float>::max();
+    for (const Ref<CompartmentController>& car : cars) {
+        if (car->mysplinewalkerdistance->speed != car_speed) return 0;
+        room = std::min(room, car->roomAhead());
+    }
+    return room - kMargin;
+}
+
+void TrainController::catchUpCars() {
+    if (skipped_steps.empty()) return;
+    for (const Ref<CompartmentController>& car : cars) car->catchUp(skipped_steps, car_speed);
+    skipped_steps.clear();
 }
 
 void TrainController::detectNextTrackItems() {
@@ -87,6 +121,7 @@ void TrainController::reportPoints(TrackItem& points) {
 }
 
 void TrainController::reverseTrain() {
+    catchUpCars();
     isReverse = !isReverse;
     swapDirection();
     for (const Ref<CompartmentController>& car : cars) car->swapDirection();
@@ -94,6 +129,8 @@ void TrainController::reverseTrain() {
 }
 
 void TrainController::FlushNextTrackItems() {
+    catchUpCars();
+    cars_room = 0;
     track_item = {};
     looked_ahead_from = {};
     flushValues();
@@ -106,13 +143,17 @@ bool TrainController::checkIfConnectingSpline() const {
 }
 
 void TrainController::ReassigningPosition() {
+    catchUpCars();
     const TrainPoint* ahead = this;
     for (const Ref<CompartmentController>& car : cars) {
         if (car->current_track == ahead->current_track) {
             const float facing = signOf(ahead->travelDirection()) * (isReverse ? -1.0f : 1.0f);
             const double wanted = ahead->mysplinewalkerdistance->position - facing * car->gap;
             const double drift = std::abs(car->mysplinewalkerdistance->position - wanted);
-            if (drift > kSpacingTolerance) car->placeAt(wanted);
+            if (drift > kSpacingTolerance) {
+                car->placeAt(wanted);
+                cars_room = 0;
+            }
         }
         ahead = car.get();
     }

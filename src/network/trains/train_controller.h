@@ -70,6 +70,9 @@ public:
     void ReassigningPosition();
     /// From the head to the last car's rear coupling.
     float length() const;
+    /// The cars of a far train skip the frames in which none of them can reach an item; this
+    /// gives them the steps that they skipped. Whatever reads their places calls it first.
+    void catchUpCars();
 
 protected:
     void Awake() override;
@@ -83,6 +86,18 @@ private:
 
     /// The `nextTrackItem` from which `track_item` was filled.
     Ref<TrackItem> looked_ahead_from;
+
+    /// How far every car could run, since the head last drove them all, before one of them might
+    /// pass an item or leave a connecting spline; 0 while they must be driven each frame.
+    float roomOfCars() const;
+    float cars_room = 0;
+    float cars_run = 0;
+    /// Each car's step in the frames since they were last driven or caught up.
+    std::vector<float> skipped_steps;
+    /// The speed, without sign, that the cars were last given.
+    float car_speed = 0;
+    /// The cars were last driven far from the camera, and do not place their objects.
+    bool cars_far = false;
 
     static inline std::uint64_t player_revision = 0;
 };

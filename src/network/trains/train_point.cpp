@@ -46,6 +46,12 @@ float TrainPoint::distanceToExit() const {
                : current_position;
 }
 
+float TrainPoint::roomAhead() const {
+    if (is_connecting_spline) return distanceToExit() - kLongestExit;
+    if (!nextTrackItem) return 0;
+    return (nextTrackItem->track_position - current_position) * signOf(direction);
+}
+
 void TrainPoint::SetDirection(Direction heading) {
     direction = heading;
     mysplinewalkerdistance->backward = travelDirection() == Direction::backward;

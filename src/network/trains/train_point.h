@@ -36,6 +36,9 @@ public:
     }
     /// On a connecting spline, the distance to the end by which the point will leave it.
     float distanceToExit() const;
+    /// How far the point can run, as things lie, before it may pass an item or leave its
+    /// connecting spline; 0 when that is not known.
+    float roomAhead() const;
 
     void SetDirection(Direction heading);
     /// Reverses the point where it stands.

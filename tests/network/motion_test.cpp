@@ -105,6 +105,8 @@ TEST_F(Motion, AFarTrainsCarsCaughtUpStandWhereTheEnginesStepsWouldHavePutThem) 
             expected[i] += train.cars[i]->mysplinewalkerdistance->backward ? -step : step;
         }
         speed = std::abs(train.current_speed);
+        // Respacing cars that stand at their spacing moves none.
+        if (frame % 3 == 0) train.ReassigningPosition();
         if (frame % 30 != 29) continue;
         train.catchUpCars();
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -112,6 +114,16 @@ TEST_F(Motion, AFarTrainsCarsCaughtUpStandWhereTheEnginesStepsWouldHavePutThem) 
             ASSERT_EQ(train.cars[i]->current_position, static_cast<float>(expected[i]));
         }
     }
+
+    // A car moved off its spacing is put back by the next respacing, lagging or not.
+    CompartmentController& car = *train.cars[2];
+    car.placeAt(car.mysplinewalkerdistance->position + 0.01);
+    runFrames(5);
+    train.ReassigningPosition();
+    train.catchUpCars();
+    EXPECT_NEAR(
+        train.cars[1]->mysplinewalkerdistance->position - car.mysplinewalkerdistance->position,
+        car.gap, 1e-3);
 }
 
 TEST_F(Motion, ReversingTrainReportsWhenItsLastCarReachesPoints) {

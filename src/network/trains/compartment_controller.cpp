@@ -15,9 +15,9 @@ void CompartmentController::follow() {
     if (!follower.placing() && follower.active()) follower.step(timing::delta());
 }
 
-void CompartmentController::catchUp(std::span<const float> steps, float speed) {
+void CompartmentController::catchUp(double position, float speed) {
     SplineFollower& follower = *mysplinewalkerdistance;
-    for (const float step : steps) follower.position += follower.backward ? -step : step;
+    follower.position = position;
     follower.overrun = 0;
     follower.speed = speed;
     current_position = static_cast<float>(follower.position);

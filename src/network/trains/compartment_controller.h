@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "network/trains/train_point.h"
 
 namespace velmora {
@@ -21,9 +19,9 @@ public:
     /// The step that the engine gives a placing follower, for a point of a far train, whose
     /// follower it leaves out: the head takes it first in each frame, as the engine would have.
     void follow();
-    /// The steps of the frames that the head let this point of a far train skip, one by one as the
-    /// engine would have made them, and the speed that it last gave.
-    void catchUp(std::span<const float> steps, float speed);
+    /// Puts the follower of a point of a far train, which the head let skip some frames, where
+    /// their steps have led, with the speed that the head last gave.
+    void catchUp(double position, float speed);
     /// Called by the head, once a frame. A point of a far train that is not `active` moves with
     /// the head without placing its object.
     void MyUpdate(float speed, bool active);

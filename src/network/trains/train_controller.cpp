@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/timing.h"
+#include "platform/spline/spline.h"
 #include "platform/spline/spline_follower.h"
 
 namespace velmora {
@@ -44,8 +45,10 @@ void TrainController::MyUpdate(bool active) {
         const bool cars_skip =
             !active && cars_far && !held_at_track_end && cars_run + car_step < cars_room;
         if (cars_skip) {
-            skipped_steps.push_back(car_step);
+            for (CarPlace& place : car_places)
+                place.position += place.backward ? -car_step : car_step;
             cars_run += car_step;
+            cars_lag = true;
         } else {
             catchUpCars();
             for (const Ref<CompartmentController>& car : cars) car->follow();
@@ -58,25 +61,49 @@ void TrainController::MyUpdate(bool active) {
         for (const Ref<CompartmentController>& car : cars) car->MyUpdate(current_speed, active);
         cars_far = !active;
         cars_run = 0;
-        cars_room = cars_far ? roomOfCars() : 0;
+        cars_room = cars_far ? noteCarPlaces() : 0;
     });
 }
 
-float TrainController::roomOfCars() const {
+float TrainController::noteCarPlaces() {
     // Positions are compared in single precision, far along a line to a few thousandths.
     constexpr float kMargin = 0.5f;
     float room = std::numeric_limits<float>::max();
+    car_places.clear();
     for (const Ref<CompartmentController>& car : cars) {
-        if (car->mysplinewalkerdistance->speed != car_speed) return 0;
+        const SplineFollower& follower = *car->mysplinewalkerdistance;
+        if (follower.speed != car_speed) return 0;
         room = std::min(room, car->roomAhead());
+        car_places.push_back({follower.position, car->current_track, car->gap, follower.backward,
+                              car->travelDirection()});
     }
     return room - kMargin;
 }
 
 void TrainController::catchUpCars() {
-    if (skipped_steps.empty()) return;
-    for (const Ref<CompartmentController>& car : cars) car->catchUp(skipped_steps, car_speed);
-    skipped_steps.clear();
+    // Whoever asked may move a car now: they are driven again before they skip any more frames.
+    cars_room = 0;
+    if (!std::exchange(cars_lag, false)) return;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        cars[i]->catchUp(car_places[i].position, car_speed);
+    }
+}
+
+bool TrainController::spacingHolds() const {
+    Ref<Spline> ahead_track = current_track;
+    double ahead_position = mysplinewalkerdistance->position;
+    Direction ahead_heading = travelDirection();
+    for (const CarPlace& place : car_places) {
+        if (place.track == ahead_track) {
+            const float facing = signOf(ahead_heading) * (isReverse ? -1.0f : 1.0f);
+            const double wanted = ahead_position - facing * place.gap;
+            if (std::abs(place.position - wanted) > kSpacingTolerance) return false;
+        }
+        ahead_track = place.track;
+        ahead_position = place.position;
+        ahead_heading = place.heading;
+    }
+    return true;
 }
 
 void TrainController::detectNextTrackItems() {
@@ -130,7 +157,6 @@ void TrainController::reverseTrain() {
 
 void TrainController::FlushNextTrackItems() {
     catchUpCars();
-    cars_room = 0;
     track_item = {};
     looked_ahead_from = {};
     flushValues();
@@ -143,6 +169,8 @@ bool TrainController::checkIfConnectingSpline() const {
 }
 
 void TrainController::ReassigningPosition() {
+    // Cars that lag can stay so while none of them would move.
+    if (cars_lag && spacingHolds()) return;
     catchUpCars();
     const TrainPoint* ahead = this;
     for (const Ref<CompartmentController>& car : cars) {

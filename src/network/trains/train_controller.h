@@ -71,7 +71,7 @@ public:
     /// From the head to the last car's rear coupling.
     float length() const;
     /// The cars of a far train skip the frames in which none of them can reach an item; this
-    /// gives them the steps that they skipped. Whatever reads their places calls it first.
+    /// gives them the steps that they skipped. Whatever reads or moves their points calls it first.
     void catchUpCars();
 
 protected:
@@ -87,13 +87,27 @@ private:
     /// The `nextTrackItem` from which `track_item` was filled.
     Ref<TrackItem> looked_ahead_from;
 
-    /// How far every car could run, since the head last drove them all, before one of them might
-    /// pass an item or leave a connecting spline; 0 while they must be driven each frame.
-    float roomOfCars() const;
+    /// What the respacing and the catching up need of a car of a far train, kept together.
+    struct CarPlace {
+        /// Where its follower would stand by now.
+        double position = 0;
+        Ref<Spline> track;
+        float gap = 0;
+        bool backward = false;
+        Direction heading = Direction::forward;
+    };
+
+    /// Notes each car's place once the head has driven them far, and gives how far every car can
+    /// run before one of them might pass an item or leave a connecting spline; 0 when unknown.
+    float noteCarPlaces();
+    /// Whether the respacing would leave every car where `car_places` has it.
+    bool spacingHolds() const;
+
     float cars_room = 0;
     float cars_run = 0;
-    /// Each car's step in the frames since they were last driven or caught up.
-    std::vector<float> skipped_steps;
+    std::vector<CarPlace> car_places;
+    /// The cars' followers are behind `car_places`.
+    bool cars_lag = false;
     /// The speed, without sign, that the cars were last given.
     float car_speed = 0;
     /// The cars were last driven far from the camera, and do not place their objects.

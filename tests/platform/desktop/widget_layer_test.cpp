@@ -1,5 +1,8 @@
+#include "platform/desktop/render/widget_layer.h"
+#include "platform/desktop/gl/program.h"
 #include "platform/desktop/gl/render_target.h"
 #include "platform/desktop/gl/surfaceless_context.h"
+#include "platform/desktop/render/edge_filter.h"
 #include "platform/desktop/render/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/ui/image.h"
@@ -128,6 +131,80 @@ TEST_F(WidgetLayerTest, DrawnWithinAPartOnlyTheTrianglesThatReachIntoItAreSent) 
     drawWithin(Rect{{300, 150}, {340, 200}});
     EXPECT_EQ(statistics.triangles, 0) << "between the two";
     EXPECT_EQ(statistics.draw_calls, 0);
+}
+
+TEST_F(WidgetLayerTest, HidesFromTheSceneOnlyWhatOpaqueWidgetsCoverAndTheirMarginDoesNotReach) {
+    const Node hud = canvas(Object::create("Hud"));
+    // Rounded and square, with text on one, a faded one, and one that a clip cuts through.
+    text(card(hud, "Card").size(660, 360).pin(Align::Start, Align::Start, 90), "Name", Role::Strong,
+         "Marlow Fen");
+    box(hud, "Square", kNavy).size(360, 270).pin(Align::End, Align::Start, 90);
+    box(hud, "Faded", kYellow, 60)
+        .size(480, 270)
+        .pin(Align::Start, Align::End, 90)
+        .get<Widget>()
+        .alpha = 0.6f;
+    box(group(hud, "Window").size(450, 300).pin(Align::End, Align::End, 90).clipped(), "Cut", kRed,
+        48)
+        .size(600, 480);
+    DrawStatistics statistics;
+    WidgetPass widgets(statistics);
+    WidgetLayer layer;
+    layer.update(ui::draw(), widgets);
+
+    gl::RenderTarget window(kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, window.id());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    widgets.draw(ui::draw(), std::nullopt);
+    const Picture shown = readFrom(window);
+    const auto opaque = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= kSize.x || y >= kSize.y || shown.at(x, y).a == 255;
+    };
+    int opaque_pixels = 0;
+    for (const Pixel pixel : shown.pixels) opaque_pixels += pixel.a == 255;
+    ASSERT_GT(opaque_pixels, 40000);
+
+    // A scene over the whole window, behind the nearest depth.
+    gl::Program scene(R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.5, 1.0);
+})",
+                      R"(
+out vec4 result;
+void main() {
+    result = vec4(1.0);
+})");
+    const gl::VertexArray nothing;
+    for (const int margin : {0, EdgeFilter::kReach}) {
+        SCOPED_TRACE(margin);
+        glBindFramebuffer(GL_FRAMEBUFFER, window.id());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        layer.hideCovered(margin);
+        scene.use();
+        nothing.bind();
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDisable(GL_DEPTH_TEST);
+        const Picture drawn = readFrom(window);
+        int hidden = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                if (drawn.at(x, y).a == 255) continue;
+                ++hidden;
+                for (int dy = -margin; dy <= margin; ++dy) {
+                    for (int dx = -margin; dx <= margin; ++dx) {
+                        ASSERT_TRUE(opaque(x + dx, y + dy))
+                            << "hidden at " << x << ", " << y << " and seen at " << x + dx << ", "
+                            << y + dy;
+                    }
+                }
+            }
+        }
+        // Not hidden: where a smoothed edge over a shadow adds up to opaque.
+        EXPECT_GT(hidden, opaque_pixels * (margin == 0 ? 0.95 : 0.5));
+    }
 }
 
 }  // namespace

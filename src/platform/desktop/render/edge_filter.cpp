@@ -90,13 +90,8 @@ GLuint EdgeFilter::target(glm::ivec2 size) {
     return picture->framebuffer.id();
 }
 
-void EdgeFilter::apply(GLuint destination) {
+void EdgeFilter::apply(GLuint destination, const std::function<void()>& hide) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    glViewport(0, 0, extent.x, extent.y);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    picture->color.bind();
-    nothing.bind();
     // Most of a picture has no step. A first pass copies those pixels and covers them in depth;
     // the blend, whose filtered samples cost most, then runs only where the depth test lets it,
     // and the renderer skips the blocks of pixels that it stops whole. Where the destination
@@ -104,7 +99,14 @@ void EdgeFilter::apply(GLuint destination) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glDepthFunc(GL_ALWAYS);
+    if (hide) hide();
+    glViewport(0, 0, extent.x, extent.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    picture->color.bind();
+    nothing.bind();
+    // Nearer than the cleared depth, farther than what is hidden.
+    glDepthFunc(GL_LESS);
     for (gl::Program* pass : {&flat, &blend}) {
         pass->use();
         pass->set("picture", 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/desktop/gl/objects.h"
 #include "platform/desktop/gl/program.h"
 #include "platform/desktop/gl/render_target.h"
@@ -16,7 +18,11 @@ public:
     /// The framebuffer to draw the picture into, with depth, of this size.
     GLuint target(glm::ivec2 size);
     /// Into `framebuffer`, which it leaves bound, its depth overwritten and the depth test off.
-    void apply(GLuint framebuffer);
+    /// Where given, `hide` lays into its cleared depth, at the nearest depth, the pixels that will
+    /// be covered: those are left as they were.
+    void apply(GLuint framebuffer, const std::function<void()>& hide = {});
+    /// How many pixels each way from its own a pixel's result reads.
+    static constexpr int kReach = 5;
 
 private:
     /// Keeps the pixels where nothing steps, and blends the rest.

@@ -113,7 +113,9 @@ void Renderer::drawWhole(GLuint framebuffer, const std::vector<SceneView>& views
         widget_layer->update(list, widgets);
     }
     if (cover) prepareUnderCover(framebuffer, views, list);
+    hiding = layered;
     drawScene(framebuffer, cover ? std::vector<SceneView>{} : views);
+    hiding = false;
     meshes.sweep();
 
     glDisable(GL_DEPTH_TEST);
@@ -129,9 +131,14 @@ void Renderer::drawScene(GLuint framebuffer, const std::vector<SceneView>& views
         glViewport(0, 0, screen::size().x, screen::size().y);
         clear({0, 0, 0});
     }
+    // The filter reads the pixels around those it keeps.
+    hidden_margin = target == framebuffer || !edge_filter ? 0 : EdgeFilter::kReach;
     for (const SceneView& view : views) drawView(view, target);
     if (target == framebuffer) return;
-    if (edge_filter) return edge_filter->apply(framebuffer);
+    if (edge_filter) {
+        if (!hiding) return edge_filter->apply(framebuffer);
+        return edge_filter->apply(framebuffer, [this] { widget_layer->hideCovered(0); });
+    }
     // Samples resolve only into the very same format, which a window need not have.
     smooth_target->copyTo(resolved_target->id());
     resolved_target->copyTo(framebuffer);
@@ -187,6 +194,8 @@ void Renderer::prepareLayer(GLuint framebuffer, const DrawList& list) {
     glEnable(GL_SCISSOR_TEST);
     widget_layer->composite(framebuffer);
     glDisable(GL_SCISSOR_TEST);
+    // Into depth alone, which the next frame clears.
+    widget_layer->hideCovered(0);
 }
 
 void Renderer::rehearse(GLuint framebuffer, const std::vector<SceneView>& views) {
@@ -207,12 +216,14 @@ void Renderer::drawView(const SceneView& view, GLuint framebuffer) {
     if (view.shadows) drawShadows(*view.shadows);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, view.viewpoint.size.x, view.viewpoint.size.y);
     if (view.background) {
         clear(*view.background);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    // What opaque widgets will cover is not shaded.
+    if (hiding) widget_layer->hideCovered(hidden_margin);
+    glViewport(0, 0, view.viewpoint.size.x, view.viewpoint.size.y);
     meshes.draw(view.opaque, view);
 
     glDepthMask(GL_FALSE);

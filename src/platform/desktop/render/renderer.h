@@ -79,6 +79,10 @@ private:
     bool in_software;
     bool layered_widgets;
     bool rehearsing = false;
+    /// While the scene is drawn under the widget layer: the pixels that its opaque widgets cover
+    /// are laid into depth first, less those within `hidden_margin` of an edge of theirs.
+    bool hiding = false;
+    int hidden_margin = 0;
     /// The scene loads that the last frame saw.
     int scene_loads = 0;
     /// The scene's objects as they were when what they hold switched off was last prepared.

@@ -122,18 +122,23 @@ std::vector<VertexRun> hillRunsInView(std::span<const HillVertex> hills,
     constexpr int kQuadVertices = 6;
     // Beyond a side by less than this is kept, so that rounding never drops what shows.
     constexpr float kSlack = 1e-3f;
+    // Directions have no place: only the first three columns act, and the height moves a corner
+    // along the second.
+    const Vec4 across = view_projection[0];
+    const Vec4 up = view_projection[1];
+    const Vec4 ahead = view_projection[2];
     std::vector<VertexRun> runs;
     for (int first = 0; first + kQuadVertices <= static_cast<int>(hills.size());
          first += kQuadVertices) {
         // Bits of the sides that every corner lies beyond so far.
         unsigned beyond_all = ~0u;
-        for (int at = first; at < first + kQuadVertices; ++at) {
+        for (int at = first; at < first + kQuadVertices && beyond_all != 0; ++at) {
             const HillVertex& vertex = hills[static_cast<std::size_t>(at)];
             // The shader raises a corner by the height and may lower it to the horizon.
             const float raised = vertex.direction.y * lerp(1.0f, hill_height, vertex.distance);
+            const Vec4 level = across * vertex.direction.x + ahead * vertex.direction.z;
             for (const float height : {std::min(raised, 0.0f), std::max(raised, 0.0f)}) {
-                const Vec4 clip =
-                    view_projection * Vec4(vertex.direction.x, height, vertex.direction.z, 0);
+                const Vec4 clip = level + up * height;
                 const float slack = kSlack * (std::abs(clip.w) + 1);
                 unsigned beyond = 0;
                 if (clip.x > clip.w + slack) beyond |= 1u;

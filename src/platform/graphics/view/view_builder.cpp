@@ -95,11 +95,24 @@ float opaqueOrder(const MeshBatch& batch) {
     return batch.distance() + kSizeAsDistance * glm::length(batch.bounds.size());
 }
 
+template <class T>
+void fetch(const T& item) {
+    constexpr std::size_t kLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&item);
+    for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
+}
+
 void addMeshes(SceneView& view, int layer) {
     // What the haze hides would only cost the time of its vertices.
     Batcher batcher(view.viewpoint, view.viewpoint.viewProjection(), view.sightReach());
-    for (const MeshRenderer* renderer : Roster<MeshRenderer>::all()) {
-        if (renderer->layer == layer) batcher.add(*renderer);
+    // Most renderers are left out, but each is read with its object, and they lie apart in
+    // memory: fetched some steps ahead, they arrive while those before are tried.
+    constexpr std::size_t kAhead = 4;
+    const std::vector<MeshRenderer*>& all = Roster<MeshRenderer>::all();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        if (at + 2 * kAhead < all.size()) fetch(*all[at + 2 * kAhead]);
+        if (at + kAhead < all.size()) fetch(all[at + kAhead]->object());
+        if (all[at]->layer == layer) batcher.add(*all[at]);
     }
     for (MeshBatch& batch : std::move(batcher).finish()) {
         if (batch.material->halo > 0) addHalos(view, batch);

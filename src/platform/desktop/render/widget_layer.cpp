@@ -50,9 +50,9 @@ bool opaqueAt(const DrawList& list, const DrawList::Batch& batch, std::uint32_t 
 }
 
 /// A triangle that hides fewer square pixels costs the front end of a renderer that draws in
-/// software more than it spares: the slivers of rounded corners are about half of the triangles
-/// and hold a twentieth of the area.
-constexpr float kLeastHiddenArea = 64;
+/// software about as much as it spares: most of the triangles are slivers along rounded corners,
+/// which hold little of the area.
+constexpr float kLeastHiddenArea = 256;
 
 /// The triangle with each side moved inwards by `margin`, scaled about its inner circle's centre;
 /// none where too little of it would be left.

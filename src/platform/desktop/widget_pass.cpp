@@ -36,9 +36,8 @@ void main() {
 })";
 
 void scissor(const Rect& clip) {
-    const glm::ivec2 corner = glm::round(clip.min);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.max)) - corner, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    const PixelBox box = scissorOf(clip);
+    glScissor(box.corner.x, box.corner.y, box.size.x, box.size.y);
 }
 
 }  // namespace
@@ -47,6 +46,11 @@ PixelBox pixelsCovering(const Rect& area, glm::ivec2 window) {
     const glm::ivec2 corner = glm::max(glm::ivec2(glm::floor(area.min)), 0);
     const glm::ivec2 size = glm::max(glm::min(glm::ivec2(glm::ceil(area.max)), window) - corner, 0);
     return {corner, size};
+}
+
+PixelBox scissorOf(const Rect& clip) {
+    const glm::ivec2 corner = glm::round(clip.min);
+    return {corner, glm::max(glm::ivec2(glm::round(clip.max)) - corner, 0)};
 }
 
 WidgetPass::WidgetPass(DrawStatistics& statistics)
@@ -70,8 +74,7 @@ void WidgetPass::plan(const DrawList& list, const std::optional<Rect>& only, std
         if (end <= first) continue;
         const std::uint32_t start = std::max(batch.first_index, first);
         const Rect clip = only ? batch.clip.intersection(*only) : batch.clip;
-        const glm::ivec2 corner = glm::round(clip.min);
-        if (glm::any(glm::lessThanEqual(glm::ivec2(glm::round(clip.max)), corner))) continue;
+        if (glm::any(glm::equal(scissorOf(clip).size, glm::ivec2(0)))) continue;
         if (!only) {
             runs.push_back({&batch, clip, start, end - start});
             continue;

@@ -11,6 +11,8 @@ namespace velmora {
 /// The whole pixels that cover `area` within a window of `window` pixels: a part beyond the window
 /// can be neither drawn, copied nor shown.
 PixelBox pixelsCovering(const Rect& area, glm::ivec2 window);
+/// The pixels that the widget pass lets a batch clipped to `clip` draw into: its scissor.
+PixelBox scissorOf(const Rect& clip);
 
 /// Blends a frame's widgets over the bound framebuffer, one draw call a batch; opaque batches of
 /// one colour are drawn without blending or a texture. Counts what it sends in `statistics`. Needs

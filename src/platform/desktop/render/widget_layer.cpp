@@ -148,9 +148,9 @@ const WidgetLayer::Cover& WidgetLayer::coverWith(int margin) {
         margin > 0 ? static_cast<float>(margin + 1) * std::numbers::sqrt2_v<float> : 0;
     std::vector<Vec2> points;
     for (const DrawList::Batch& batch : drawn->batches) {
-        // As the widget pass rounds its scissor.
-        const glm::ivec2 low = glm::ivec2(glm::round(batch.clip.min)) + margin;
-        const glm::ivec2 high = glm::min(glm::ivec2(glm::round(batch.clip.max)), extent) - margin;
+        const PixelBox drawable = scissorOf(batch.clip);
+        const glm::ivec2 low = drawable.corner + margin;
+        const glm::ivec2 high = glm::min(drawable.corner + drawable.size, extent) - margin;
         const glm::ivec2 corner = glm::max(low, 0);
         if (glm::any(glm::lessThanEqual(high, corner))) continue;
         const auto first = static_cast<GLint>(points.size());

@@ -22,6 +22,12 @@ namespace {
 
 constexpr double kSpacingTolerance = 0.001;
 
+/// Where a car `gap` behind a point at `position`, heading `heading`, belongs.
+double spacedBehind(double position, Direction heading, bool reversed, float gap) {
+    const float facing = signOf(heading) * (reversed ? -1.0f : 1.0f);
+    return position - facing * gap;
+}
+
 }  // namespace
 
 void TrainController::Awake() {
@@ -95,8 +101,7 @@ bool TrainController::spacingHolds() const {
     Direction ahead_heading = travelDirection();
     for (const CarPlace& place : car_places) {
         if (place.track == ahead_track) {
-            const float facing = signOf(ahead_heading) * (isReverse ? -1.0f : 1.0f);
-            const double wanted = ahead_position - facing * place.gap;
+            const double wanted = spacedBehind(ahead_position, ahead_heading, isReverse, place.gap);
             if (std::abs(place.position - wanted) > kSpacingTolerance) return false;
         }
         ahead_track = place.track;
@@ -175,8 +180,8 @@ void TrainController::ReassigningPosition() {
     const TrainPoint* ahead = this;
     for (const Ref<CompartmentController>& car : cars) {
         if (car->current_track == ahead->current_track) {
-            const float facing = signOf(ahead->travelDirection()) * (isReverse ? -1.0f : 1.0f);
-            const double wanted = ahead->mysplinewalkerdistance->position - facing * car->gap;
+            const double wanted = spacedBehind(ahead->mysplinewalkerdistance->position,
+                                               ahead->travelDirection(), isReverse, car->gap);
             const double drift = std::abs(car->mysplinewalkerdistance->position - wanted);
             if (drift > kSpacingTolerance) {
                 car->placeAt(wanted);
